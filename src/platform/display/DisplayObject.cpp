@@ -1,0 +1,312 @@
+#include "platform/display/DisplayObject.h"
+
+#include "platform/display/DisplayContainer.h"
+#include "platform/display/Stage.h"
+
+#include <QtMath>
+
+namespace platform
+{
+
+DisplayObject::DisplayObject() = default;
+
+DisplayObject::~DisplayObject() = default;
+
+Stage* DisplayObject::GetStage() const
+{
+    const DisplayObject* node = this;
+    while (node->m_parent)
+        node = node->m_parent;
+    return dynamic_cast<Stage*>(const_cast<DisplayObject*>(node));
+}
+
+void DisplayObject::RemoveFromParent()
+{
+    if (m_parent)
+        m_parent->RemoveChild(this);
+}
+
+void DisplayObject::SetX(double x)
+{
+    if (m_x == x)
+        return;
+    m_x = x;
+    Invalidate();
+}
+
+void DisplayObject::SetY(double y)
+{
+    if (m_y == y)
+        return;
+    m_y = y;
+    Invalidate();
+}
+
+void DisplayObject::SetPosition(double x, double y)
+{
+    if (m_x == x && m_y == y)
+        return;
+    m_x = x;
+    m_y = y;
+    Invalidate();
+}
+
+void DisplayObject::SetScaleX(double s)
+{
+    if (m_scaleX == s)
+        return;
+    m_scaleX = s;
+    Invalidate();
+}
+
+void DisplayObject::SetScaleY(double s)
+{
+    if (m_scaleY == s)
+        return;
+    m_scaleY = s;
+    Invalidate();
+}
+
+void DisplayObject::SetScale(double s)
+{
+    if (m_scaleX == s && m_scaleY == s)
+        return;
+    m_scaleX = s;
+    m_scaleY = s;
+    Invalidate();
+}
+
+void DisplayObject::SetRotation(double degrees)
+{
+    if (m_rotation == degrees)
+        return;
+    m_rotation = degrees;
+    Invalidate();
+}
+
+void DisplayObject::SetAlpha(double alpha)
+{
+    if (m_alpha == alpha)
+        return;
+    m_alpha = alpha;
+    Invalidate();
+}
+
+void DisplayObject::SetVisible(bool visible)
+{
+    if (m_visible == visible)
+        return;
+    m_visible = visible;
+    Invalidate();
+}
+
+double DisplayObject::Width() const
+{
+    return BoundsIn(m_parent).width();
+}
+
+double DisplayObject::Height() const
+{
+    return BoundsIn(m_parent).height();
+}
+
+void DisplayObject::SetWidth(double width)
+{
+    const double unscaled = (m_motion * QTransform().rotate(m_rotation)).mapRect(ContentBounds()).width();
+    if (unscaled <= 0)
+        return;
+    SetScaleX(width / unscaled);
+}
+
+void DisplayObject::SetHeight(double height)
+{
+    const double unscaled = (m_motion * QTransform().rotate(m_rotation)).mapRect(ContentBounds()).height();
+    if (unscaled <= 0)
+        return;
+    SetScaleY(height / unscaled);
+}
+
+QRectF DisplayObject::ContentBounds() const
+{
+    return {};
+}
+
+QTransform DisplayObject::LocalTransform() const
+{
+    QTransform t;
+    t.translate(m_x, m_y);
+    t.rotate(m_rotation);
+    t.scale(m_scaleX, m_scaleY);
+    // The timeline's motion acts inside the node's own placement.
+    return m_motion * t;
+}
+
+QTransform DisplayObject::StageTransform() const
+{
+    QTransform t = LocalTransform();
+    for (const DisplayObject* p = m_parent; p; p = p->m_parent)
+        t = t * p->LocalTransform();
+    return t;
+}
+
+QRectF DisplayObject::BoundsIn(const DisplayObject* space) const
+{
+    QTransform toSpace = StageTransform();
+    if (space)
+        toSpace = toSpace * space->StageTransform().inverted();
+    return toSpace.mapRect(ContentBounds());
+}
+
+void DisplayObject::SetFrameState(bool present, const QTransform& motion)
+{
+    if (m_present == present && m_motion == motion)
+        return;
+    m_present = present;
+    m_motion = motion;
+    Invalidate();
+}
+
+bool DisplayObject::HitsContent(QPointF local) const
+{
+    return ContentBounds().contains(local);
+}
+
+void DisplayObject::SetMask(Ptr mask)
+{
+    if (m_mask)
+        m_mask->m_isMask = false;
+    m_mask = std::move(mask);
+    if (m_mask)
+        m_mask->m_isMask = true;
+    Invalidate();
+}
+
+QPainterPath DisplayObject::StageShape() const
+{
+    QPainterPath path;
+    path.addRect(ContentBounds());
+    return StageTransform().map(path);
+}
+
+void DisplayObject::SetCacheAsBitmap(bool cache)
+{
+    if (m_cacheAsBitmap == cache)
+        return;
+    m_cacheAsBitmap = cache;
+    m_cache = {};
+    Invalidate();
+}
+
+int DisplayObject::AddListener(const QString& type, const Owner& owner, Listener fn)
+{
+    const int id = ++m_nextListenerId;
+    m_listeners.push_back({id, type, owner.LifeToken(), owner.OwnerId(), std::move(fn)});
+    if (type == Events::ENTER_FRAME)
+        if (auto* stage = GetStage())
+            stage->WatchFrames(*this);
+    return id;
+}
+
+void DisplayObject::RemoveListener(int id)
+{
+    std::erase_if(m_listeners, [id](const ListenerEntry& l) { return l.id == id; });
+}
+
+void DisplayObject::RemoveListeners(const QString& type)
+{
+    std::erase_if(m_listeners, [&](const ListenerEntry& l) { return l.type == type; });
+}
+
+void DisplayObject::RemoveListenersOf(const Owner& owner)
+{
+    std::erase_if(m_listeners, [&](const ListenerEntry& l) { return l.ownerId == owner.OwnerId(); });
+}
+
+bool DisplayObject::HasListener(const QString& type) const
+{
+    for (const auto& l : m_listeners)
+        if (l.type == type && !l.owner.expired())
+            return true;
+    return false;
+}
+
+void DisplayObject::CallListeners(Event& event)
+{
+    // A copy: handlers may add or remove listeners, or drop this node, while the event is delivered.
+    const auto listeners = m_listeners;
+    const std::weak_ptr<DisplayObject> self = weak_from_this();
+    for (const auto& l : listeners)
+    {
+        if (l.type != event.type)
+            continue;
+        const auto owner = l.owner.lock();
+        if (!owner)
+            continue;
+        const auto alive = self.lock();
+        if (!alive)
+            return;
+        const bool stillListening =
+            std::any_of(m_listeners.begin(), m_listeners.end(), [&](const ListenerEntry& e) { return e.id == l.id; });
+        if (!stillListening)
+            continue;
+        event.currentTarget = this;
+        l.fn(event);
+    }
+    std::erase_if(m_listeners, [](const ListenerEntry& l) { return l.owner.expired(); });
+}
+
+void DisplayObject::Dispatch(Event& event)
+{
+    if (!event.target)
+        event.target = this;
+    std::vector<Ptr> path;
+    for (DisplayObject* node = this; node; node = node->m_parent)
+    {
+        path.push_back(node->shared_from_this());
+        if (!event.bubbles)
+            break;
+    }
+    for (const auto& node : path)
+    {
+        const bool isStage = dynamic_cast<Stage*>(node.get()) != nullptr;
+        // Stage listeners watch every bubbling event; nothing below can hide it from them.
+        if (event.propagationStopped && !isStage)
+            continue;
+        node->CallListeners(event);
+    }
+}
+
+void DisplayObject::Invalidate()
+{
+    Stage* stage = GetStage();
+    // Cached pictures of the nodes above now show an old state.
+    for (DisplayObject* p = m_parent; p; p = p->m_parent)
+        if (p->m_cacheAsBitmap)
+            p->m_cache.image = {};
+    if (stage)
+        stage->MarkDirty(*this);
+}
+
+void DisplayObject::ContentChanged()
+{
+    m_cache.image = {};
+    Invalidate();
+}
+
+void DisplayObject::PaintContent(QPainter&, const PaintContext&) const {}
+
+void DisplayObject::OnAddedToStage()
+{
+    if (HasListener(Events::ENTER_FRAME))
+        GetStage()->WatchFrames(*this);
+    Event e(Events::ADDED_TO_STAGE);
+    Dispatch(e);
+}
+
+void DisplayObject::OnRemovedFromStage()
+{
+    Event e(Events::REMOVED_FROM_STAGE);
+    Dispatch(e);
+}
+
+} // namespace platform

@@ -1,0 +1,172 @@
+#pragma once
+// A node of the retained display tree: position, scale, rotation, alpha, visibility, a mask, input flags and
+// listeners. Nodes are shared: a parent holds its children, and a node can move from one parent to another.
+
+#include "platform/display/Event.h"
+#include "platform/motion/Owner.h"
+
+#include <QPainter>
+#include <QRectF>
+#include <QString>
+#include <QTransform>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace platform
+{
+
+class DisplayContainer;
+class Stage;
+
+struct PaintContext
+{
+    // Device pixels per stage pixel of the window or image painted into.
+    double deviceScale = 1.0;
+};
+
+class DisplayObject : public std::enable_shared_from_this<DisplayObject>, public Owner
+{
+public:
+    using Ptr = std::shared_ptr<DisplayObject>;
+    using Listener = std::function<void(Event&)>;
+
+    DisplayObject();
+    ~DisplayObject() override;
+    DisplayObject(const DisplayObject&) = delete;
+    DisplayObject& operator=(const DisplayObject&) = delete;
+
+    const QString& Name() const { return m_name; }
+    void SetName(const QString& name) { m_name = name; }
+
+    DisplayContainer* Parent() const { return m_parent; }
+    Stage* GetStage() const;
+    bool IsOnStage() const { return GetStage() != nullptr; }
+    // Takes this node out of its parent, if it has one.
+    void RemoveFromParent();
+
+    double X() const { return m_x; }
+    double Y() const { return m_y; }
+    void SetX(double x);
+    void SetY(double y);
+    void SetPosition(double x, double y);
+    double ScaleX() const { return m_scaleX; }
+    double ScaleY() const { return m_scaleY; }
+    void SetScaleX(double s);
+    void SetScaleY(double s);
+    void SetScale(double s);
+    // Degrees, clockwise.
+    double Rotation() const { return m_rotation; }
+    void SetRotation(double degrees);
+    double Alpha() const { return m_alpha; }
+    void SetAlpha(double alpha);
+    bool Visible() const { return m_visible; }
+    void SetVisible(bool visible);
+
+    // The size of this node's bounds in its parent; setting one scales the node on that axis.
+    double Width() const;
+    double Height() const;
+    void SetWidth(double width);
+    void SetHeight(double height);
+
+    // What this node and its children draw, in its own coordinates (no transform of its own applied).
+    virtual QRectF ContentBounds() const;
+    // The bounds in the coordinates of another node (the stage when none).
+    QRectF BoundsIn(const DisplayObject* space) const;
+    QTransform LocalTransform() const;
+    QTransform StageTransform() const;
+    QPointF LocalToGlobal(QPointF local) const { return StageTransform().map(local); }
+    QPointF GlobalToLocal(QPointF stagePoint) const { return StageTransform().inverted().map(stagePoint); }
+
+    // Set by a clip's timeline: a motion applied inside the node's own transform, and whether the node is on the
+    // current frame at all. Code sets x, y, scale and visibility; the timeline sets these, so the two never fight.
+    void SetFrameState(bool present, const QTransform& motion);
+    bool IsPresent() const { return m_present; }
+    bool IsShown() const { return m_visible && m_present; }
+
+    // Input. A node that takes input can be the target of a pointer event.
+    bool MouseEnabled() const { return m_mouseEnabled; }
+    void SetMouseEnabled(bool enabled) { m_mouseEnabled = enabled; }
+    // True when the point (in this node's coordinates) lies on what the node itself draws.
+    virtual bool HitsContent(QPointF local) const;
+
+    // Only what lies inside the mask's shape shows. The mask is not drawn itself.
+    void SetMask(Ptr mask);
+    const Ptr& Mask() const { return m_mask; }
+    bool IsMask() const { return m_isMask; }
+    // The mask's area in stage coordinates.
+    virtual QPainterPath StageShape() const;
+
+    // Drawn once into a picture and redrawn from it while only its position changes.
+    void SetCacheAsBitmap(bool cache);
+    bool CacheAsBitmap() const { return m_cacheAsBitmap; }
+
+    // Listeners are tied to their owner and fall silent when it goes.
+    int AddListener(const QString& type, const Owner& owner, Listener fn);
+    void RemoveListener(int id);
+    void RemoveListeners(const QString& type);
+    void RemoveListenersOf(const Owner& owner);
+    bool HasListener(const QString& type) const;
+    // Calls the listeners here and, for a bubbling event, on every ancestor up to the stage. The path is held
+    // alive for the whole dispatch, so a node may remove itself from inside its own handler.
+    void Dispatch(Event& event);
+
+    // Marks what this node covers as needing a repaint. Called by every change that shows.
+    void Invalidate();
+
+    // Painting, called by the stage with the painter already transformed to this node's coordinates.
+    virtual void PaintContent(QPainter& painter, const PaintContext& context) const;
+
+    // For the stage's damage tracking: what this node covered when it was last painted, in stage pixels.
+    QRectF LastPaintedRect() const { return m_lastPainted; }
+    void SetLastPaintedRect(const QRectF& rect) { m_lastPainted = rect; }
+
+    // The cached picture of a node drawn as a bitmap; cleared when anything inside it changes.
+    struct BitmapCache
+    {
+        QImage image;
+        QRectF localRect;
+        double scale = 0;
+    };
+    BitmapCache& Cache() const { return m_cache; }
+
+    // Called by containers.
+    virtual void OnAddedToStage();
+    virtual void OnRemovedFromStage();
+
+protected:
+    // A change to what this node draws (not to its transform): cached pictures above it are stale.
+    void ContentChanged();
+
+private:
+    friend class DisplayContainer;
+    void SetParent(DisplayContainer* parent) { m_parent = parent; }
+    void CallListeners(Event& event);
+
+    QString m_name;
+    DisplayContainer* m_parent = nullptr;
+    double m_x = 0, m_y = 0, m_scaleX = 1, m_scaleY = 1, m_rotation = 0, m_alpha = 1;
+    bool m_visible = true;
+    bool m_present = true;
+    QTransform m_motion;
+    bool m_mouseEnabled = true;
+    bool m_cacheAsBitmap = false;
+    bool m_isMask = false;
+    Ptr m_mask;
+    QRectF m_lastPainted;
+    mutable BitmapCache m_cache;
+
+    struct ListenerEntry
+    {
+        int id;
+        QString type;
+        std::weak_ptr<const void> owner;
+        const void* ownerId;
+        Listener fn;
+    };
+    std::vector<ListenerEntry> m_listeners;
+    int m_nextListenerId = 0;
+};
+
+} // namespace platform

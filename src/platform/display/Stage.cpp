@@ -1,0 +1,441 @@
+#include "platform/display/Stage.h"
+
+#include "platform/motion/Ticker.h"
+
+#include <QPainterPath>
+
+#include <cmath>
+
+namespace platform
+{
+
+struct Stage::FrameTicker
+{
+    int subscription = 0;
+};
+
+namespace
+{
+constexpr double CACHE_SCALE_STEP = 1.0 / 32;
+
+// The hit target below a node, or none. A node that takes no input lets the point through to what lies below.
+DisplayObject* HitTest(const DisplayObject& node, QPointF stagePos)
+{
+    if (!node.IsShown() || node.IsMask())
+        return nullptr;
+    if (node.Mask() && !node.Mask()->StageShape().contains(stagePos))
+        return nullptr;
+    auto* container = dynamic_cast<const DisplayContainer*>(&node);
+    if (!container)
+    {
+        if (!node.MouseEnabled())
+            return nullptr;
+        const QPointF local = node.GlobalToLocal(stagePos);
+        return node.HitsContent(local) ? const_cast<DisplayObject*>(&node) : nullptr;
+    }
+    const auto& children = container->Children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it)
+    {
+        DisplayObject* hit = HitTest(**it, stagePos);
+        if (!hit)
+            continue;
+        if (!container->MouseChildren())
+            return container->MouseEnabled() ? const_cast<DisplayContainer*>(container) : nullptr;
+        return hit;
+    }
+    return nullptr;
+}
+
+double DeviceScaleOf(const QTransform& t)
+{
+    return std::sqrt(std::abs(t.determinant()));
+}
+} // namespace
+
+Stage::Ptr Stage::Create(QSize size)
+{
+    return std::make_shared<Stage>(size);
+}
+
+Stage::Stage(QSize size) : m_size(size), m_background(QColor(0xFF, 0xF8, 0xEE)), m_frameTicker(new FrameTicker)
+{
+    m_damage = QRegion(QRect(QPoint(0, 0), size));
+}
+
+Stage::~Stage()
+{
+    if (m_frameTicker->subscription)
+        Ticker::Frames().Unsubscribe(m_frameTicker->subscription);
+}
+
+void Stage::SetBackground(QColor color)
+{
+    m_background = color;
+    AddDamage(QRectF(QPointF(0, 0), QSizeF(m_size)));
+}
+
+DisplayObject* Stage::HitTarget(QPointF stagePos) const
+{
+    const auto& children = Children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it)
+        if (DisplayObject* hit = HitTest(**it, stagePos))
+            return MouseChildren() ? hit : const_cast<Stage*>(this);
+    return nullptr;
+}
+
+void Stage::DispatchPointer(const QString& type, DisplayObject* target, QPointF pos)
+{
+    Event e(type, true);
+    e.stagePos = pos;
+    DisplayObject* node = target ? target : this;
+    e.target = node;
+    node->Dispatch(e);
+}
+
+void Stage::UpdateHover(DisplayObject* target, QPointF pos)
+{
+    std::vector<std::weak_ptr<DisplayObject>> path;
+    for (DisplayObject* n = target; n; n = n->Parent())
+        path.push_back(n->weak_from_this());
+    // Every node that the finger has left hears of it, innermost first.
+    for (const auto& was : m_hoverPath)
+    {
+        auto node = was.lock();
+        if (!node)
+            continue;
+        const bool still =
+            std::any_of(path.begin(), path.end(), [&](const std::weak_ptr<DisplayObject>& p) { return p.lock() == node; });
+        if (still)
+            continue;
+        Event e(Events::ROLL_OUT);
+        e.stagePos = pos;
+        node->Dispatch(e);
+    }
+    m_hoverPath = std::move(path);
+}
+
+void Stage::PointerPress(QPointF pos)
+{
+    m_pointerDown = true;
+    m_pointerPos = pos;
+    DisplayObject* target = HitTarget(pos);
+    const auto keep = target ? target->shared_from_this() : nullptr;
+    m_pressTarget = target ? target->weak_from_this() : std::weak_ptr<DisplayObject>();
+    UpdateHover(target, pos);
+    // A press anywhere but on the focused field takes the focus away from it.
+    if (Focus() && Focus() != target)
+        SetFocus(nullptr);
+    DispatchPointer(Events::PRESS, target, pos);
+}
+
+void Stage::PointerMove(QPointF pos)
+{
+    m_pointerPos = pos;
+    DisplayObject* target = HitTarget(pos);
+    const auto keep = target ? target->shared_from_this() : nullptr;
+    UpdateHover(target, pos);
+    DispatchPointer(Events::MOVE, target, pos);
+}
+
+void Stage::PointerRelease(QPointF pos)
+{
+    m_pointerDown = false;
+    m_pointerPos = pos;
+    DisplayObject* target = HitTarget(pos);
+    const auto keep = target ? target->shared_from_this() : nullptr;
+    const auto pressed = m_pressTarget.lock();
+    m_pressTarget.reset();
+    DispatchPointer(Events::RELEASE, target, pos);
+
+    if (!pressed)
+        return;
+    // A click belongs to the innermost node that holds both the press and the release.
+    DisplayObject* common = nullptr;
+    for (DisplayObject* a = pressed.get(); a && !common; a = a->Parent())
+        for (DisplayObject* b = target; b; b = b->Parent())
+            if (a == b)
+            {
+                common = a;
+                break;
+            }
+    if (common && common != this)
+        DispatchPointer(Events::CLICK, common, pos);
+    else if (common == this && pressed.get() == this)
+        DispatchPointer(Events::CLICK, this, pos);
+    const bool inside = target && (target == pressed.get() || (dynamic_cast<DisplayContainer*>(pressed.get()) &&
+                                                               static_cast<DisplayContainer*>(pressed.get())->Contains(target)));
+    if (!inside && pressed.get() != this)
+    {
+        Event e(Events::RELEASE_OUTSIDE, false);
+        e.stagePos = pos;
+        e.target = pressed.get();
+        pressed->Dispatch(e);
+    }
+}
+
+void Stage::KeyDown(int key, const QString& text)
+{
+    Event e(Events::KEY_DOWN);
+    e.key = key;
+    e.payload = text;
+    Dispatch(e);
+    if (e.defaultPrevented)
+        return;
+    if (auto focus = m_focus.lock())
+    {
+        Event fe(Events::KEY_DOWN);
+        fe.key = key;
+        fe.payload = text;
+        focus->Dispatch(fe);
+    }
+}
+
+void Stage::CommitText(const QString& text)
+{
+    if (auto focus = m_focus.lock())
+    {
+        Event e(Events::KEY_DOWN);
+        e.key = 0;
+        e.payload = text;
+        focus->Dispatch(e);
+    }
+}
+
+void Stage::SetFocus(DisplayObject* node)
+{
+    auto old = m_focus.lock();
+    if (old.get() == node)
+        return;
+    m_focus = node ? node->weak_from_this() : std::weak_ptr<DisplayObject>();
+    if (old)
+    {
+        Event e(Events::FOCUS_OUT);
+        old->Dispatch(e);
+    }
+    if (node)
+    {
+        Event e(Events::FOCUS_IN);
+        node->Dispatch(e);
+    }
+    if (m_onSoftKeyboard)
+        m_onSoftKeyboard(node != nullptr);
+}
+
+void Stage::MarkDirty(const DisplayObject& node)
+{
+    m_dirty.push_back(const_cast<DisplayObject&>(node).weak_from_this());
+    NotifyNeedsPaint();
+}
+
+void Stage::AddDamage(const QRectF& stageRect)
+{
+    if (stageRect.isEmpty())
+        return;
+    m_damage += stageRect.toAlignedRect().adjusted(-1, -1, 1, 1);
+    NotifyNeedsPaint();
+}
+
+void Stage::NotifyNeedsPaint()
+{
+    if (m_paintRequested)
+        return;
+    m_paintRequested = true;
+    if (m_onNeedsPaint)
+        m_onNeedsPaint();
+}
+
+QRegion Stage::CollectDamage()
+{
+    for (const auto& weak : m_dirty)
+    {
+        auto node = weak.lock();
+        if (!node)
+            continue;
+        m_damage += node->LastPaintedRect().toAlignedRect().adjusted(-1, -1, 1, 1);
+        if (node->GetStage() == this)
+            m_damage += node->BoundsIn(nullptr).toAlignedRect().adjusted(-1, -1, 1, 1);
+    }
+    m_dirty.clear();
+    return m_damage.intersected(QRect(QPoint(0, 0), m_size));
+}
+
+void Stage::RenderNow()
+{
+    if (m_onPaintNow)
+        m_onPaintNow();
+}
+
+void Stage::Render(QPainter& painter, const PaintContext& context, const QRegion& area)
+{
+    m_paintRequested = false;
+    m_damage = QRegion();
+    m_dirty.clear();
+    if (area.isEmpty())
+        return;
+    ++m_paintCount;
+    const QTransform base = painter.worldTransform();
+    painter.save();
+    painter.setClipRegion(area);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    for (const QRect& r : area)
+        painter.fillRect(r, m_background);
+    const QRectF bounds = area.boundingRect();
+    for (const auto& child : Children())
+        PaintNode(painter, context, *child, QTransform(), 1.0, bounds, base);
+    painter.restore();
+}
+
+void Stage::PaintNode(QPainter& painter, const PaintContext& context, DisplayObject& node, const QTransform& toStage,
+                      double opacity, const QRectF& area, const QTransform& base)
+{
+    if (!node.IsShown() || node.IsMask())
+    {
+        node.SetLastPaintedRect({});
+        return;
+    }
+    const QTransform t = node.LocalTransform() * toStage;
+    const double alpha = opacity * node.Alpha();
+    auto* container = dynamic_cast<DisplayContainer*>(&node);
+
+    painter.save();
+    if (node.Mask())
+    {
+        painter.setTransform(base);
+        painter.setClipPath(node.Mask()->StageShape(), Qt::IntersectClip);
+    }
+
+    if (node.CacheAsBitmap())
+    {
+        node.SetLastPaintedRect(t.mapRect(node.ContentBounds()));
+        if (node.LastPaintedRect().intersects(area) && alpha > 0)
+            PaintCached(painter, context, node, t, alpha, base);
+    }
+    else if (!container)
+    {
+        const QRectF r = t.mapRect(node.ContentBounds());
+        node.SetLastPaintedRect(r);
+        // Objects outside the area being painted are skipped.
+        if (r.intersects(area) && alpha > 0)
+        {
+            painter.setTransform(t * base);
+            painter.setOpacity(alpha);
+            node.PaintContent(painter, context);
+        }
+    }
+    else
+    {
+        QRectF painted;
+        if (alpha > 0)
+        {
+            painter.setTransform(t * base);
+            painter.setOpacity(alpha);
+            node.PaintContent(painter, context);
+        }
+        const auto children = container->Children();
+        for (const auto& child : children)
+        {
+            PaintNode(painter, context, *child, t, alpha, area, base);
+            painted = painted.united(child->LastPaintedRect());
+        }
+        if (node.Mask())
+            painted = painted.intersected(node.Mask()->StageShape().boundingRect());
+        node.SetLastPaintedRect(painted);
+    }
+    painter.restore();
+}
+
+void Stage::PaintSubtreeInto(QPainter& painter, const PaintContext& context, DisplayObject& node)
+{
+    node.PaintContent(painter, context);
+    auto* container = dynamic_cast<DisplayContainer*>(&node);
+    if (!container)
+        return;
+    for (const auto& child : container->Children())
+    {
+        if (!child->IsShown() || child->IsMask())
+            continue;
+        painter.save();
+        painter.setTransform(child->LocalTransform() * painter.transform());
+        painter.setOpacity(painter.opacity() * child->Alpha());
+        PaintSubtreeInto(painter, context, *child);
+        painter.restore();
+    }
+}
+
+void Stage::PaintCached(QPainter& painter, const PaintContext& context, DisplayObject& node, const QTransform& toStage,
+                        double opacity, const QTransform& base)
+{
+    const QTransform device = toStage * base;
+    const double scale = std::max(CACHE_SCALE_STEP, std::round(DeviceScaleOf(device) / CACHE_SCALE_STEP) * CACHE_SCALE_STEP);
+    auto& cache = node.Cache();
+    if (cache.image.isNull() || cache.scale != scale)
+    {
+        const QRectF local = node.ContentBounds();
+        const QSize px = (local.size() * scale).toSize().expandedTo(QSize(1, 1));
+        QImage image(px, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.scale(scale, scale);
+        p.translate(-local.topLeft());
+        PaintContext inner = context;
+        inner.deviceScale = scale;
+        PaintSubtreeInto(p, inner, node);
+        p.end();
+        cache.image = image;
+        cache.localRect = local;
+        cache.scale = scale;
+    }
+    painter.setTransform(device);
+    painter.setOpacity(opacity);
+    painter.drawImage(cache.localRect, cache.image);
+}
+
+QImage Stage::RenderImage(double scale)
+{
+    QImage image((QSizeF(m_size) * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(m_background);
+    QPainter p(&image);
+    p.scale(scale, scale);
+    PaintContext context;
+    context.deviceScale = scale;
+    CollectDamage();
+    Render(p, context, QRegion(QRect(QPoint(0, 0), m_size)));
+    return image;
+}
+
+void Stage::WatchFrames(DisplayObject& node)
+{
+    for (const auto& w : m_frameWatchers)
+        if (w.lock().get() == &node)
+            return;
+    m_frameWatchers.push_back(node.weak_from_this());
+    if (!m_frameTicker->subscription)
+        m_frameTicker->subscription = Ticker::Frames().Subscribe(LifeToken(), [this] { OnFrameTick(); });
+}
+
+void Stage::OnFrameTick()
+{
+    const auto watchers = m_frameWatchers;
+    for (const auto& w : watchers)
+    {
+        auto node = w.lock();
+        if (!node || node->GetStage() != this || !node->HasListener(Events::ENTER_FRAME))
+            continue;
+        Event e(Events::ENTER_FRAME);
+        node->Dispatch(e);
+    }
+    std::erase_if(m_frameWatchers, [this](const std::weak_ptr<DisplayObject>& w) {
+        auto n = w.lock();
+        return !n || n->GetStage() != this || !n->HasListener(Events::ENTER_FRAME);
+    });
+    if (m_frameWatchers.empty() && m_frameTicker->subscription)
+    {
+        Ticker::Frames().Unsubscribe(m_frameTicker->subscription);
+        m_frameTicker->subscription = 0;
+    }
+}
+
+} // namespace platform
