@@ -6,6 +6,7 @@
 #include "platform/motion/Owner.h"
 
 #include <QPainter>
+#include <QPainterPath>
 #include <QRectF>
 #include <QString>
 #include <QTransform>

@@ -1,0 +1,78 @@
+#include "core/AppSettings.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSettings>
+
+namespace
+{
+const QRegularExpression ANALYTICS_KEY(QStringLiteral("^[A-Z0-9]{20}$"));
+
+QUrl Under(const QUrl& base, const QString& path)
+{
+    QUrl url = base;
+    url.setPath(base.path().chopped(base.path().endsWith('/') ? 1 : 0) + path);
+    return url;
+}
+
+bool IsWebAddress(const QUrl& url)
+{
+    return url.isValid() && (url.scheme() == "http" || url.scheme() == "https") && !url.host().isEmpty();
+}
+} // namespace
+
+AppSettings AppSettings::Defaults(const QUrl& serverUrl)
+{
+    AppSettings s;
+    s.serverUrl = serverUrl;
+    s.connectivityProbeUrl = Under(serverUrl, "/");
+    s.downloadAppUrl = Under(serverUrl, "/download");
+    return s;
+}
+
+std::optional<AppSettings> AppSettings::Load(const QString& iniFile, const QUrl& serverUrl, QString& error)
+{
+    if (!IsWebAddress(serverUrl))
+    {
+        error = QStringLiteral("--server must be an http or https address: %1").arg(serverUrl.toString());
+        return std::nullopt;
+    }
+    AppSettings s = Defaults(serverUrl);
+    if (iniFile.isEmpty())
+        return s;
+    if (!QFileInfo(iniFile).isReadable())
+    {
+        error = QStringLiteral("cannot read the settings file %1").arg(iniFile);
+        return std::nullopt;
+    }
+    QSettings ini(iniFile, QSettings::IniFormat);
+    if (ini.status() != QSettings::NoError)
+    {
+        error = QStringLiteral("the settings file %1 is not a valid INI file").arg(iniFile);
+        return std::nullopt;
+    }
+
+    s.androidAnalyticsKey = ini.value("analytics/androidKey").toString();
+    s.iosAnalyticsKey = ini.value("analytics/iosKey").toString();
+    for (const auto& [name, key] : {std::pair{"analytics/androidKey", s.androidAnalyticsKey},
+                                    std::pair{"analytics/iosKey", s.iosAnalyticsKey}})
+        if (!key.isEmpty() && !ANALYTICS_KEY.match(key).hasMatch())
+        {
+            error = QStringLiteral("%1 must be 20 upper-case letters and digits").arg(name);
+            return std::nullopt;
+        }
+
+    for (auto [name, url] : {std::pair{"network/probeUrl", &s.connectivityProbeUrl},
+                             std::pair{"app/downloadUrl", &s.downloadAppUrl}})
+    {
+        if (!ini.contains(name))
+            continue;
+        *url = QUrl(ini.value(name).toString());
+        if (!IsWebAddress(*url))
+        {
+            error = QStringLiteral("%1 must be an http or https address").arg(name);
+            return std::nullopt;
+        }
+    }
+    return s;
+}

@@ -1,0 +1,27 @@
+#pragma once
+// The deployment's accounts, keys and addresses, read from an INI file; each address defaults from the server's
+// base address. None is built into the code. docs/settings.md lists them.
+
+#include <QString>
+#include <QUrl>
+
+#include <optional>
+
+struct AppSettings
+{
+    inline static const QString DEFAULT_SERVER = QStringLiteral("http://127.0.0.1:8642");
+
+    QUrl serverUrl;
+    // The analytics service's application keys, 20 upper-case letters and digits each.
+    QString androidAnalyticsKey;
+    QString iosAnalyticsKey;
+    // A public web page whose reachability tells whether the device is online.
+    QUrl connectivityProbeUrl;
+    // The app's download link, for both operating systems.
+    QUrl downloadAppUrl;
+
+    // Reads the file (none: defaults only) over the defaults of the server address. On a bad value, returns no
+    // settings and puts one line saying why into `error`.
+    static std::optional<AppSettings> Load(const QString& iniFile, const QUrl& serverUrl, QString& error);
+    static AppSettings Defaults(const QUrl& serverUrl);
+};

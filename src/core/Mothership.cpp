@@ -1,0 +1,144 @@
+#include "core/Mothership.h"
+
+#include "managers/UtilitiesManager.h"
+#include "platform/display/Stage.h"
+
+#include <QColor>
+
+using namespace platform;
+
+Mothership* Mothership::s_instance = nullptr;
+
+namespace
+{
+constexpr int MENU_PANE = 0;
+constexpr int HUB_PANE = 1;
+const QColor MENU_COLOUR(0x23, 0x21, 0x3A);
+} // namespace
+
+Mothership::Ptr Mothership::Create(Stage& stage, AppSettings settings)
+{
+    auto doc = std::make_shared<Mothership>(std::move(settings));
+    stage.AddChild(doc);
+    doc->Build(stage);
+    return doc;
+}
+
+Mothership::Mothership(AppSettings settings) : m_settings(std::move(settings))
+{
+    s_instance = this;
+}
+
+Mothership::~Mothership()
+{
+    if (s_instance == this)
+        s_instance = nullptr;
+}
+
+Mothership* Mothership::GetInstance()
+{
+    return s_instance;
+}
+
+void Mothership::Build(Stage& stage)
+{
+    const double width = stage.StageWidth();
+    const double height = stage.StageHeight();
+
+    // Layout scaling must exist before anything that is laid out.
+    m_utilitiesManager = std::make_unique<UtilitiesManager>();
+
+    m_horizontalScroller = ThrowPropsHorizontalScroller::Create(0, 0, width, height);
+    AddChild(m_horizontalScroller);
+
+    m_maaPanelUI = DisplayContainer::Create();
+    m_maaPanelUI->AddChild(Shape::Rect(0, 0, width * MENU_WIDTH_RATIO, height, MENU_COLOUR));
+    m_horizontalScroller->addItemToList(m_maaPanelUI);
+
+    // The hub starts up while it is being added.
+    m_mainShip = std::make_shared<Main>(m_settings);
+    m_horizontalScroller->addItemToList(m_mainShip);
+
+    m_horizontalScroller->AddMask();
+    m_horizontalScroller->SnapToItem(HUB_PANE);
+    m_horizontalScroller->DisableMovement();
+
+    m_transparentMC = Shape::Rect(0, 0, width, height, Qt::white, 0);
+    m_transparentMC->SetPosition(width * MENU_WIDTH_RATIO, 0);
+    AddChild(m_transparentMC);
+    m_transparentMC->SetVisible(false);
+
+    stage.AddListener(Events::KEY_DOWN, *this, [this](Event& e) { OnKeyDown(e); });
+}
+
+bool Mothership::IsMaaPanelOpen() const
+{
+    return m_horizontalScroller && m_horizontalScroller->CurrentIndex() == MENU_PANE;
+}
+
+void Mothership::ChangeStateOfMaaPanel()
+{
+    if (IsMaaPanelOpen())
+        CloseMaaPanel();
+    else
+        OpenMaaPanel();
+}
+
+void Mothership::OpenMaaPanel()
+{
+    m_horizontalScroller->TweenToItem(MENU_PANE);
+    if (m_uintMouseUp.IsActive())
+        return;
+    m_transparentMC->SetVisible(true);
+    m_uintMouseUp.Once(OUTSIDE_TAP_ARMING_MS, [this] {
+        if (m_stageClickListener)
+            return;
+        if (Stage* stage = GetStage())
+            m_stageClickListener = stage->AddListener(Events::CLICK, *this, [this](Event& e) { OnStageClick(e); });
+    });
+}
+
+void Mothership::CloseMaaPanel()
+{
+    if (m_stageClickListener)
+        if (Stage* stage = GetStage())
+            stage->RemoveListener(m_stageClickListener);
+    m_stageClickListener = 0;
+    m_uintMouseUp.Stop();
+    m_horizontalScroller->TweenToItem(HUB_PANE);
+    m_transparentMC->SetVisible(false);
+}
+
+void Mothership::OnStageClick(Event& event)
+{
+    if (event.target != m_transparentMC.get())
+        return;
+    CloseMaaPanel();
+}
+
+void Mothership::OnKeyDown(Event& event)
+{
+    if (event.key != Qt::Key_Back)
+        return;
+    event.PreventDefault();
+    if (IsMaaPanelOpen())
+        CloseMaaPanel();
+}
+
+void Mothership::OnGameUpdate(int step)
+{
+    if (m_mainShip)
+        m_mainShip->OnGameUpdate(step);
+}
+
+void Mothership::AppMinimizedHandler()
+{
+    if (m_mainShip)
+        m_mainShip->AppMinimizedHandler();
+}
+
+void Mothership::AppMaximizedHandler()
+{
+    if (m_mainShip)
+        m_mainShip->AppMaximizedHandler();
+}

@@ -1,0 +1,95 @@
+// Reads the options and the settings, sets up the platform and the window, and creates the document object.
+
+#include "core/AppSettings.h"
+#include "core/Mothership.h"
+#include "platform/device/Application.h"
+#include "platform/display/Stage.h"
+#include "platform/display/StageWindow.h"
+#include "platform/storage/StorageFolder.h"
+
+#include <QCommandLineParser>
+#include <QGuiApplication>
+#include <QRegularExpression>
+
+#include <cstdio>
+
+namespace
+{
+constexpr int BAD_USAGE = 2;
+const QSize DEFAULT_STAGE(640, 1136);
+
+int Refuse(const QString& line)
+{
+    std::fprintf(stderr, "vemblo-rorir: %s\n", qPrintable(line));
+    return BAD_USAGE;
+}
+
+std::optional<QSize> ParseSize(const QString& text)
+{
+    static const QRegularExpression pattern(QStringLiteral("^(\\d{2,5})x(\\d{2,5})$"));
+    const auto m = pattern.match(text);
+    if (!m.hasMatch())
+        return std::nullopt;
+    return QSize(m.captured(1).toInt(), m.captured(2).toInt());
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("vemblo-rorir"));
+    QGuiApplication::setOrganizationName(QStringLiteral("Vemblo Rorir"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Vemblo Rorir: animated voice cards."));
+    parser.addHelpOption();
+    const QCommandLineOption server(QStringLiteral("server"),
+                                    QStringLiteral("Base address of the server; the default of every service address."),
+                                    QStringLiteral("URL"), AppSettings::DEFAULT_SERVER);
+    const QCommandLineOption data(QStringLiteral("data"), QStringLiteral("The private storage folder."),
+                                  QStringLiteral("DIR"));
+    const QCommandLineOption settings(QStringLiteral("settings"),
+                                      QStringLiteral("INI file of accounts, keys and addresses."), QStringLiteral("FILE"));
+    const QCommandLineOption size(QStringLiteral("size"), QStringLiteral("The stage, WxH (640x1136)."),
+                                  QStringLiteral("WxH"), QStringLiteral("640x1136"));
+    const QCommandLineOption platformOption(QStringLiteral("platform"),
+                                            QStringLiteral("android or ios: the platform that the runtime reports."),
+                                            QStringLiteral("NAME"));
+    parser.addOptions({server, data, settings, size, platformOption});
+    if (!parser.parse(QGuiApplication::arguments()))
+        return Refuse(parser.errorText());
+    if (parser.isSet(QStringLiteral("help")))
+        parser.showHelp(0);
+    if (!parser.positionalArguments().isEmpty())
+        return Refuse(QStringLiteral("unexpected argument: %1").arg(parser.positionalArguments().first()));
+
+    const auto stageSize = ParseSize(parser.value(size));
+    if (!stageSize)
+        return Refuse(QStringLiteral("--size takes WIDTHxHEIGHT, for example 640x1136"));
+
+    if (parser.isSet(platformOption))
+    {
+        const QString name = parser.value(platformOption).toLower();
+        if (name == QStringLiteral("android"))
+            platform::Application::Instance().SetPlatformVersion(QStringLiteral("AND 13"));
+        else if (name == QStringLiteral("ios"))
+            platform::Application::Instance().SetPlatformVersion(QStringLiteral("IOS 17.0"));
+        else
+            return Refuse(QStringLiteral("--platform takes android or ios"));
+    }
+
+    const QString folder = parser.isSet(data) ? parser.value(data) : platform::StorageFolder::DefaultRoot();
+    if (!platform::StorageFolder::Instance().SetRoot(folder))
+        return Refuse(QStringLiteral("cannot use the storage folder %1").arg(folder));
+
+    QString error;
+    const auto appSettings = AppSettings::Load(parser.value(settings), QUrl(parser.value(server)), error);
+    if (!appSettings)
+        return Refuse(error);
+
+    auto stage = platform::Stage::Create(*stageSize);
+    platform::StageWindow window(stage);
+    auto document = Mothership::Create(*stage, *appSettings);
+    window.show();
+    return QGuiApplication::exec();
+}

@@ -1,0 +1,40 @@
+#pragma once
+// The phone-shaped window that shows the stage: 1:1, or scaled down to fit the screen, sharp on HiDPI. The mouse
+// and the first touch point are the finger; Escape and the Back key are the back key; minimising the window sends
+// the app to the background.
+
+#include "platform/display/Stage.h"
+
+#include <QRasterWindow>
+
+namespace platform
+{
+
+class StageWindow : public QRasterWindow
+{
+public:
+    explicit StageWindow(Stage::Ptr stage);
+    // Stage pixels per window pixel.
+    double ViewScale() const { return m_scale; }
+    void FitToScreen();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void touchEvent(QTouchEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    QPointF ToStage(QPointF windowPos) const;
+    void UpdateScale();
+
+    Stage::Ptr m_stage;
+    double m_scale = 1.0;
+    bool m_touching = false;
+};
+
+} // namespace platform

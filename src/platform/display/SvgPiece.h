@@ -1,0 +1,71 @@
+#pragma once
+// A still piece of drawn artwork. It is rasterised once for each scale it is shown at, on first sight, into a
+// bounded cache that every instance of the piece shares; moving it only redraws the picture.
+
+#include "platform/display/DisplayObject.h"
+
+#include <QByteArray>
+#include <QImage>
+
+#include <list>
+#include <map>
+#include <memory>
+
+namespace platform
+{
+
+// The artwork itself: a standalone SVG document whose view box is the piece's own rectangle.
+struct PieceData
+{
+    QByteArray svg;
+    QRectF bounds;
+};
+
+class PieceCache
+{
+public:
+    static PieceCache& Instance();
+    // The piece drawn at this scale (device pixels per unit), from the cache or freshly rasterised.
+    QImage Get(const std::shared_ptr<const PieceData>& piece, double scale);
+    void SetBudget(qint64 bytes);
+    qint64 Bytes() const { return m_bytes; }
+    int Rasterisations() const { return m_rasterisations; }
+    void Clear();
+
+private:
+    struct Key
+    {
+        const PieceData* piece;
+        int bucket;
+        auto operator<=>(const Key&) const = default;
+    };
+    struct Entry
+    {
+        std::weak_ptr<const PieceData> owner;
+        QImage image;
+        std::list<Key>::iterator lru;
+    };
+    void Evict();
+    std::map<Key, Entry> m_entries;
+    std::list<Key> m_lru;
+    qint64 m_bytes = 0;
+    qint64 m_budget = 96LL * 1024 * 1024;
+    int m_rasterisations = 0;
+};
+
+class SvgPiece : public DisplayObject
+{
+public:
+    using Ptr = std::shared_ptr<SvgPiece>;
+    explicit SvgPiece(std::shared_ptr<const PieceData> data) : m_data(std::move(data)) {}
+    static Ptr Create(std::shared_ptr<const PieceData> data) { return std::make_shared<SvgPiece>(std::move(data)); }
+
+    const std::shared_ptr<const PieceData>& Data() const { return m_data; }
+    QRectF ContentBounds() const override { return m_data ? m_data->bounds : QRectF(); }
+    void PaintContent(QPainter& painter, const PaintContext& context) const override;
+
+private:
+    std::shared_ptr<const PieceData> m_data;
+};
+
+} // namespace platform

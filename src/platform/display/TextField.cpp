@@ -1,0 +1,300 @@
+#include "platform/display/TextField.h"
+
+#include "platform/display/Stage.h"
+
+#include <QFontMetricsF>
+#include <QTextDocument>
+#include <QTextLayout>
+
+namespace platform
+{
+
+namespace
+{
+constexpr double SHRINK_STEP = 1.0;
+constexpr double CARET_WIDTH = 3.0;
+constexpr double PLACEHOLDER_ALPHA = 0.55;
+} // namespace
+
+void TextField::SetBox(double width, double height)
+{
+    m_box = QSizeF(width, height);
+    FitHeight();
+    ContentChanged();
+}
+
+void TextField::SetText(const QString& text)
+{
+    if (m_text == text && !m_isHtml)
+        return;
+    m_text = text;
+    m_isHtml = false;
+    FitHeight();
+    ContentChanged();
+}
+
+void TextField::SetHtmlText(const QString& html)
+{
+    m_text = html;
+    m_isHtml = true;
+    m_autoHeight = true;
+    FitHeight();
+    ContentChanged();
+}
+
+void TextField::SetFontFamily(const QString& family)
+{
+    m_family = family;
+    ContentChanged();
+}
+
+void TextField::SetFontSize(double pixels)
+{
+    m_fontSize = pixels;
+    FitHeight();
+    ContentChanged();
+}
+
+void TextField::SetBold(bool bold)
+{
+    m_bold = bold;
+    ContentChanged();
+}
+
+void TextField::SetColor(QColor color)
+{
+    m_color = color;
+    ContentChanged();
+}
+
+void TextField::SetAlign(Align align)
+{
+    m_align = align;
+    ContentChanged();
+}
+
+void TextField::SetVAlign(VAlign align)
+{
+    m_valign = align;
+    ContentChanged();
+}
+
+void TextField::SetFit(Fit fit)
+{
+    m_fit = fit;
+    FitHeight();
+    ContentChanged();
+}
+
+void TextField::SetAutoHeight(bool autoHeight)
+{
+    m_autoHeight = autoHeight;
+    FitHeight();
+    ContentChanged();
+}
+
+QFont TextField::EffectiveFont() const
+{
+    QFont f(m_family);
+    f.setPixelSize(std::max(1, static_cast<int>(std::lround(m_fontSize))));
+    f.setBold(m_bold);
+    return f;
+}
+
+void TextField::SetInput(bool input)
+{
+    m_input = input;
+    if (input && !m_keyListener)
+    {
+        m_keyListener = AddListener(Events::KEY_DOWN, *this, [this](Event& e) { OnKey(e); });
+        AddListener(Events::PRESS, *this, [this](Event&) { RequestFocus(); });
+    }
+}
+
+void TextField::SetRestrict(const QString& characterClass)
+{
+    m_restrict = characterClass.isEmpty() ? QRegularExpression() : QRegularExpression("^[" + characterClass + "]$");
+}
+
+void TextField::SetMaxChars(int maxChars)
+{
+    m_maxChars = maxChars;
+}
+
+void TextField::SetPlaceholder(const QString& placeholder)
+{
+    m_placeholder = placeholder;
+    ContentChanged();
+}
+
+bool TextField::HasFocus() const
+{
+    const Stage* stage = GetStage();
+    return stage && stage->Focus() == this;
+}
+
+void TextField::RequestFocus()
+{
+    if (Stage* stage = GetStage())
+        stage->SetFocus(this);
+    ContentChanged();
+}
+
+bool TextField::Type(const QString& typed)
+{
+    QString next = m_text;
+    for (const QChar c : typed)
+    {
+        if (m_restrict.isValid() && !m_restrict.pattern().isEmpty() && !m_restrict.match(QString(c)).hasMatch())
+            continue;
+        if (!c.isPrint())
+            continue;
+        if (m_maxChars > 0 && next.size() >= m_maxChars)
+            break;
+        next += c;
+    }
+    if (next == m_text)
+        return false;
+    m_text = next;
+    Changed();
+    return true;
+}
+
+void TextField::OnKey(Event& e)
+{
+    if (!m_input)
+        return;
+    if (e.key == Qt::Key_Backspace)
+    {
+        if (m_text.isEmpty())
+            return;
+        m_text.chop(1);
+        Changed();
+        return;
+    }
+    if (e.key == Qt::Key_Return || e.key == Qt::Key_Enter)
+    {
+        // The soft keyboard's Done: the keyboard goes away and the field hears of it.
+        if (Stage* stage = GetStage())
+            stage->SetFocus(nullptr);
+        Event done(Events::SOFT_KEYBOARD_DEACTIVATE);
+        Dispatch(done);
+        return;
+    }
+    if (const auto* typed = std::any_cast<QString>(&e.payload))
+        Type(*typed);
+}
+
+void TextField::Changed()
+{
+    ContentChanged();
+    Event change(Events::CHANGE);
+    Dispatch(change);
+}
+
+void TextField::FitHeight()
+{
+    if (!m_autoHeight || m_box.width() <= 0)
+        return;
+    if (m_isHtml)
+    {
+        QTextDocument doc;
+        doc.setDefaultFont(EffectiveFont());
+        doc.setTextWidth(m_box.width());
+        doc.setHtml(m_text);
+        m_box.setHeight(doc.size().height());
+        return;
+    }
+    QFontMetricsF fm(EffectiveFont());
+    const QRectF r = fm.boundingRect(QRectF(0, 0, m_box.width(), 1e6), Qt::TextWordWrap, m_text);
+    m_box.setHeight(std::max(fm.height(), r.height()));
+}
+
+double TextField::FittedSize(const QString& text) const
+{
+    double size = m_fontSize;
+    if (m_fit != Fit::Shrink)
+        return size;
+    QFont f = EffectiveFont();
+    while (size > MIN_TEXT_SIZE)
+    {
+        f.setPixelSize(static_cast<int>(size));
+        QFontMetricsF fm(f);
+        if (fm.horizontalAdvance(text) <= m_box.width() && fm.height() <= m_box.height() + 1)
+            break;
+        size -= SHRINK_STEP;
+    }
+    return std::max(size, std::min(m_fontSize, MIN_TEXT_SIZE));
+}
+
+QRectF TextField::ContentBounds() const
+{
+    return QRectF(QPointF(0, 0), m_box);
+}
+
+void TextField::PaintContent(QPainter& painter, const PaintContext&) const
+{
+    const QRectF box(QPointF(0, 0), m_box);
+    if (m_isHtml)
+    {
+        QTextDocument doc;
+        doc.setDefaultFont(EffectiveFont());
+        doc.setDefaultStyleSheet(QStringLiteral("body { color: %1; }").arg(m_color.name()));
+        doc.setTextWidth(m_box.width());
+        doc.setHtml(m_text);
+        doc.drawContents(&painter, box);
+        return;
+    }
+
+    const bool showPlaceholder = m_text.isEmpty() && !m_placeholder.isEmpty();
+    const QString& shown = showPlaceholder ? m_placeholder : m_text;
+    QFont f = EffectiveFont();
+    f.setPixelSize(static_cast<int>(FittedSize(shown)));
+    painter.setFont(f);
+    QColor color = m_color;
+    if (showPlaceholder)
+        color.setAlphaF(static_cast<float>(PLACEHOLDER_ALPHA));
+    painter.setPen(color);
+
+    int flags = 0;
+    switch (m_align)
+    {
+    case Align::Left:
+        flags |= Qt::AlignLeft;
+        break;
+    case Align::Center:
+        flags |= Qt::AlignHCenter;
+        break;
+    case Align::Right:
+        flags |= Qt::AlignRight;
+        break;
+    }
+    switch (m_valign)
+    {
+    case VAlign::Top:
+        flags |= Qt::AlignTop;
+        break;
+    case VAlign::Middle:
+        flags |= Qt::AlignVCenter;
+        break;
+    case VAlign::Bottom:
+        flags |= Qt::AlignBottom;
+        break;
+    }
+    QString text = shown;
+    QFontMetricsF fm(f);
+    if (m_fit == Fit::Wrap || m_autoHeight)
+        flags |= Qt::TextWordWrap;
+    else if (m_fit == Fit::Ellipsis || m_fit == Fit::Shrink)
+        text = fm.elidedText(shown, Qt::ElideRight, m_box.width());
+    painter.drawText(box, flags, text);
+
+    if (m_input && HasFocus())
+    {
+        const QRectF used = fm.boundingRect(box, flags, text);
+        const double x = m_text.isEmpty() ? (m_align == Align::Center ? box.center().x() : used.left()) : used.right();
+        painter.fillRect(QRectF(x + 1, box.center().y() - fm.height() / 2, CARET_WIDTH, fm.height()), m_color);
+    }
+}
+
+} // namespace platform

@@ -1,0 +1,107 @@
+#pragma once
+// A text field: a box that shows one text in one style, or takes the user's typing. Text that does not fit
+// shrinks, ends in an ellipsis or wraps, as the field is told.
+
+#include "platform/display/DisplayObject.h"
+
+#include <QColor>
+#include <QFont>
+#include <QRegularExpression>
+
+namespace platform
+{
+
+class TextField : public DisplayObject
+{
+public:
+    using Ptr = std::shared_ptr<TextField>;
+
+    enum class Align
+    {
+        Left,
+        Center,
+        Right
+    };
+    enum class VAlign
+    {
+        Top,
+        Middle,
+        Bottom
+    };
+    enum class Fit
+    {
+        None,
+        Shrink,
+        Ellipsis,
+        Wrap
+    };
+
+    static constexpr double MIN_TEXT_SIZE = 22;
+    static Ptr Create() { return std::make_shared<TextField>(); }
+
+    // The field's box in its own coordinates, from (0, 0).
+    void SetBox(double width, double height);
+    QSizeF Box() const { return m_box; }
+
+    const QString& Text() const { return m_text; }
+    void SetText(const QString& text);
+    // A small subset of markup: line breaks, bulleted lists, bold. The field grows to its text.
+    void SetHtmlText(const QString& html);
+    bool IsHtml() const { return m_isHtml; }
+
+    void SetFontFamily(const QString& family);
+    void SetFontSize(double pixels);
+    void SetBold(bool bold);
+    void SetColor(QColor color);
+    void SetAlign(Align align);
+    void SetVAlign(VAlign align);
+    void SetFit(Fit fit);
+    // The box's height follows the text (wrapping at the box's width).
+    void SetAutoHeight(bool autoHeight);
+    double FontSize() const { return m_fontSize; }
+    QColor Color() const { return m_color; }
+    QFont EffectiveFont() const;
+
+    // Input.
+    void SetInput(bool input);
+    bool IsInput() const { return m_input; }
+    // A character class such as "A-Za-z0-9"; typed characters outside it are dropped. Empty allows all.
+    void SetRestrict(const QString& characterClass);
+    void SetMaxChars(int maxChars);
+    int MaxChars() const { return m_maxChars; }
+    void SetPlaceholder(const QString& placeholder);
+    const QString& Placeholder() const { return m_placeholder; }
+    // Typing as the user would: filtered by the restriction and the length limit. Returns whether it changed.
+    bool Type(const QString& typed);
+    bool HasFocus() const;
+    void RequestFocus();
+
+    QRectF ContentBounds() const override;
+    void PaintContent(QPainter& painter, const PaintContext& context) const override;
+
+private:
+    void OnKey(Event& e);
+    void Changed();
+    void FitHeight();
+    double FittedSize(const QString& text) const;
+
+    QSizeF m_box{200, 40};
+    QString m_text;
+    bool m_isHtml = false;
+    QString m_family = QStringLiteral("Lato");
+    double m_fontSize = 28;
+    bool m_bold = false;
+    QColor m_color = QColor(0x23, 0x21, 0x3A);
+    Align m_align = Align::Left;
+    VAlign m_valign = VAlign::Middle;
+    Fit m_fit = Fit::Shrink;
+    bool m_autoHeight = false;
+
+    bool m_input = false;
+    QRegularExpression m_restrict;
+    int m_maxChars = 0;
+    QString m_placeholder;
+    int m_keyListener = 0;
+};
+
+} // namespace platform

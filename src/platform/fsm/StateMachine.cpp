@@ -1,0 +1,83 @@
+#include "platform/fsm/StateMachine.h"
+
+namespace platform
+{
+
+void StateMachine::AddState(const QString& name, StateSpec spec)
+{
+    m_states[name] = std::move(spec);
+}
+
+QString StateMachine::ParentOf(const QString& name) const
+{
+    const auto it = m_states.find(name);
+    return it == m_states.end() ? QString() : it->second.parent;
+}
+
+QStringList StateMachine::PathToRoot(const QString& name) const
+{
+    QStringList path;
+    for (QString s = name; !s.isEmpty() && !path.contains(s); s = ParentOf(s))
+        path << s;
+    return path;
+}
+
+void StateMachine::SetInitialState(const QString& name)
+{
+    if (!m_state.isEmpty() || !HasState(name))
+        return;
+    m_state = name;
+    const StateTransition t{QString(), name, m_states[name].from};
+    // Parents first, then the state itself.
+    const QStringList path = PathToRoot(name);
+    for (auto it = path.rbegin(); it != path.rend(); ++it)
+        if (const auto& enter = m_states[*it].enter)
+            enter(t);
+    m_onTransitionComplete.Emit(t);
+}
+
+bool StateMachine::CanChangeStateTo(const QString& name) const
+{
+    const auto it = m_states.find(name);
+    if (it == m_states.end() || name == m_state)
+        return false;
+    const QStringList& from = it->second.from;
+    return from.isEmpty() || from.contains(ANY_STATE) || from.contains(m_state);
+}
+
+bool StateMachine::ChangeState(const QString& name)
+{
+    const auto target = m_states.find(name);
+    const StateTransition t{m_state, name, target == m_states.end() ? QStringList() : target->second.from};
+    if (!CanChangeStateTo(name))
+    {
+        m_onTransitionDenied.Emit(t);
+        return false;
+    }
+    const QStringList leaving = PathToRoot(m_state);
+    const QStringList entering = PathToRoot(name);
+    // Exit from the old state up to the first ancestor that the new state shares; the state reads as the old one.
+    for (const QString& s : leaving)
+    {
+        if (entering.contains(s))
+            break;
+        if (const auto& exit = m_states[s].exit)
+            exit(t);
+    }
+    m_state = name;
+    // Enter from below the shared ancestor down to the new state; a change asked for inside runs to its end here.
+    QStringList toEnter;
+    for (const QString& s : entering)
+    {
+        if (leaving.contains(s))
+            break;
+        toEnter.prepend(s);
+    }
+    for (const QString& s : toEnter)
+        if (const auto& enter = m_states[s].enter)
+            enter(t);
+    m_onTransitionComplete.Emit(t);
+    return true;
+}
+
+} // namespace platform

@@ -1,0 +1,73 @@
+#include "platform/storage/StorageFolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+namespace platform
+{
+
+StorageFolder& StorageFolder::Instance()
+{
+    static StorageFolder s_instance;
+    return s_instance;
+}
+
+QString StorageFolder::DefaultRoot()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+
+bool StorageFolder::SetRoot(const QString& path)
+{
+    QDir dir(path);
+    if (!dir.exists() && !QDir().mkpath(path))
+        return false;
+    m_root = QDir(path).canonicalPath();
+    return !m_root.isEmpty();
+}
+
+QString StorageFolder::PathOf(const QString& relative) const
+{
+    if (m_root.isEmpty())
+        return {};
+    const QString clean = QDir::cleanPath(m_root + QLatin1Char('/') + relative);
+    // A name from outside (an id, a file name) must not lead out of the folder.
+    if (clean != m_root && !clean.startsWith(m_root + QLatin1Char('/')))
+        return {};
+    return clean;
+}
+
+std::optional<QByteArray> StorageFolder::Read(const QString& relative) const
+{
+    const QString path = PathOf(relative);
+    if (path.isEmpty())
+        return std::nullopt;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return f.readAll();
+}
+
+bool StorageFolder::Write(const QString& relative, const QByteArray& data) const
+{
+    const QString path = PathOf(relative);
+    if (path.isEmpty())
+        return false;
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    f.write(data);
+    return f.commit();
+}
+
+bool StorageFolder::Exists(const QString& relative) const
+{
+    const QString path = PathOf(relative);
+    return !path.isEmpty() && QFileInfo::exists(path);
+}
+
+} // namespace platform
