@@ -31,7 +31,7 @@ AppSettings AppSettings::Defaults(const QUrl& serverUrl)
     s.connectivityProbeUrl = Under(serverUrl, "/");
     s.downloadAppUrl = Under(serverUrl, "/download");
     s.sharePicturesUrl = Under(serverUrl, SHARE_PICTURES_PATH);
-    s.profilePictureUrl = Under(serverUrl, "/people");
+    s.profilePictureUrl = serverUrl;
     s.placeholderEmail = PLACEHOLDER_EMAIL_USER + serverUrl.host();
     return s;
 }

@@ -25,7 +25,7 @@ TEST(AppSettingsTest, AddressesDefaultFromTheServer)
     EXPECT_EQ(s->downloadAppUrl.toString(), "http://127.0.0.1:9000/download");
     EXPECT_EQ(s->connectivityProbeUrl.toString(), "http://127.0.0.1:9000/");
     EXPECT_EQ(s->sharePicturesUrl.toString(), "http://127.0.0.1:9000/assets/fb-share/");
-    EXPECT_EQ(s->profilePictureUrl.toString(), "http://127.0.0.1:9000/people");
+    EXPECT_EQ(s->profilePictureUrl.toString(), "http://127.0.0.1:9000");
     EXPECT_EQ(s->placeholderEmail, "no-email@127.0.0.1");
 }
 

@@ -89,15 +89,20 @@ TEST_F(SessionDataTest, TheTakeIsCopiedByteForByteInWholeSamples)
 
 TEST_F(SessionDataTest, RemovingTheLocalUsersLikeRemovesOnlyTheirs)
 {
-    m_card.SetInitialSessionData(CardDetailsAnswer());
+    QJsonObject answer = CardDetailsAnswer();
+    answer["likes"] = R"([{"fbid":"201"},{"fname":"No id"},{"fbid":"202"}])";
+    m_card.SetInitialSessionData(answer);
+    m_card.RemoveLocalUsersLike();
+    EXPECT_EQ(m_card.SessionLikeData().size(), 3u);
     m_store->LocalUserFBEntry()->FillData(Object(R"({"id":"999"})"));
     m_card.RemoveLocalUsersLike();
-    EXPECT_EQ(m_card.SessionLikeData().size(), 2u);
+    EXPECT_EQ(m_card.SessionLikeData().size(), 3u);
 
     m_store->LocalUserFBEntry()->FillData(Object(R"({"id":"201"})"));
     m_card.RemoveLocalUsersLike();
-    ASSERT_EQ(m_card.SessionLikeData().size(), 1u);
-    EXPECT_EQ(m_card.SessionLikeData()[0]->FBID(), "202");
+    ASSERT_EQ(m_card.SessionLikeData().size(), 2u);
+    EXPECT_EQ(m_card.SessionLikeData()[0]->FirstName(), "No id");
+    EXPECT_EQ(m_card.SessionLikeData()[1]->FBID(), "202");
 }
 
 TEST_F(SessionDataTest, ResetReturnsEveryFieldButLeavesThePickersListsAlone)

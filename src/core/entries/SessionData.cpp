@@ -70,6 +70,9 @@ void SessionData::RemoveLocalUsersLike()
     if (!store)
         return;
     const QString me = store->LocalUserFBEntry()->FBID();
+    // Logged out, the user has no id, and a like without one is somebody else's.
+    if (me.isEmpty())
+        return;
     const auto mine = std::find_if(m_lstSessionLikes.begin(), m_lstSessionLikes.end(),
                                    [&me](const SessionLikes::Ptr& like) { return like->FBID() == me; });
     if (mine != m_lstSessionLikes.end())
