@@ -68,10 +68,10 @@ std::optional<AppSettings> AppSettings::Load(const QString& iniFile, const QUrl&
             return std::nullopt;
         }
 
-    for (auto [name, url] : {std::pair{"network/probeUrl", &s.connectivityProbeUrl},
-                             std::pair{"app/downloadUrl", &s.downloadAppUrl},
-                             std::pair{"app/sharePicturesUrl", &s.sharePicturesUrl},
-                             std::pair{"facebook/pictureUrl", &s.profilePictureUrl}})
+    for (auto [name, url] :
+         {std::pair{"network/probeUrl", &s.connectivityProbeUrl}, std::pair{"app/downloadUrl", &s.downloadAppUrl},
+          std::pair{"app/sharePicturesUrl", &s.sharePicturesUrl},
+          std::pair{"facebook/pictureUrl", &s.profilePictureUrl}})
     {
         if (!ini.contains(name))
             continue;

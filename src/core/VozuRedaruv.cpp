@@ -7,8 +7,7 @@ namespace
 const QString SHARE_PICTURE_SUFFIX = QStringLiteral(".jpg");
 
 // Whoever kept the old record sees it at its defaults; the store hands out the new one from now on.
-template <typename Record>
-void ResetAndReplace(std::shared_ptr<Record>& held, void (Record::*reset)())
+template <typename Record> void ResetAndReplace(std::shared_ptr<Record>& held, void (Record::*reset)())
 {
     ((*held).*reset)();
     held = std::make_shared<Record>();

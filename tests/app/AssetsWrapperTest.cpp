@@ -23,12 +23,10 @@ QJsonObject Asset(int id, const QString& type, const QString& status)
 TEST(AssetsWrapperTest, CharactersAndBackgroundsAreNumberedAmongTheUsableOfTheirKind)
 {
     AssetsWrapper assets;
-    assets.FillAndAddEntry({Asset(1, AssetEntry::CHARACTER_SPRITE, "active"),
-                            Asset(11, AssetEntry::BACKGROUND_SPRITE, "active"),
-                            Asset(2, AssetEntry::CHARACTER_SPRITE, "expired"),
-                            Asset(3, AssetEntry::CHARACTER_SPRITE, "new"),
-                            Asset(21, "Sound", "active"),
-                            Asset(12, AssetEntry::BACKGROUND_SPRITE, "inactive")});
+    assets.FillAndAddEntry(
+        {Asset(1, AssetEntry::CHARACTER_SPRITE, "active"), Asset(11, AssetEntry::BACKGROUND_SPRITE, "active"),
+         Asset(2, AssetEntry::CHARACTER_SPRITE, "expired"), Asset(3, AssetEntry::CHARACTER_SPRITE, "new"),
+         Asset(21, "Sound", "active"), Asset(12, AssetEntry::BACKGROUND_SPRITE, "inactive")});
     const auto& list = assets.AssetsList();
     ASSERT_EQ(list.size(), 6u);
     const int expected[] = {0, 0, -1, 1, -1, 1};
@@ -47,8 +45,8 @@ TEST(AssetsWrapperTest, TheSameIdTwiceTakesThePlaceOfTheFirstAndLeavesAGap)
     AssetsWrapper assets;
     auto again = Asset(1, AssetEntry::CHARACTER_SPRITE, "active");
     again["AssetName"] = "newer";
-    assets.FillAndAddEntry({Asset(1, AssetEntry::CHARACTER_SPRITE, "active"),
-                            Asset(2, AssetEntry::CHARACTER_SPRITE, "active"), again});
+    assets.FillAndAddEntry(
+        {Asset(1, AssetEntry::CHARACTER_SPRITE, "active"), Asset(2, AssetEntry::CHARACTER_SPRITE, "active"), again});
     const auto& list = assets.AssetsList();
     ASSERT_EQ(list.size(), 2u);
     EXPECT_EQ(list[0]->AssetName(), "newer");

@@ -44,11 +44,11 @@ TEST_F(DashboardWrapperTest, ChangeFlagsAgainstTheSnapshot)
         QJsonObject card;
         Flags expected;
     } cases[] = {
-        {Card(1, SEEN_AT, "Ann,Bob,Cy", 3), {false, false, false}},  // not later: no flag, whatever the counts
-        {Card(2, LATER, "Ann,Bob", 2), {true, false, true}},         // one more like
-        {Card(3, LATER, "Ann", 0), {true, false, false}},            // later but fewer of both
-        {Card("4", LATER, "Ann,Bob,Cy", 1), {true, true, false}},    // the text id matches the numeric one
-        {Card(5, SEEN_AT, "Ann", 0), {true, true, true}},            // never seen
+        {Card(1, SEEN_AT, "Ann,Bob,Cy", 3), {false, false, false}}, // not later: no flag, whatever the counts
+        {Card(2, LATER, "Ann,Bob", 2), {true, false, true}},        // one more like
+        {Card(3, LATER, "Ann", 0), {true, false, false}},           // later but fewer of both
+        {Card("4", LATER, "Ann,Bob,Cy", 1), {true, true, false}},   // the text id matches the numeric one
+        {Card(5, SEEN_AT, "Ann", 0), {true, true, true}},           // never seen
     };
     QJsonArray answer;
     for (const auto& c : cases)

@@ -53,9 +53,8 @@ TEST_F(FacebookEntryTest, AnIdCannotAddPathSyntaxToThePictureAddress)
 TEST_F(FacebookEntryTest, ThePictureLandsOnlyInAnEntryThatStillLives)
 {
     std::vector<std::pair<QUrl, std::function<void(const QImage&)>>> loads;
-    FacebookEntry::SetPictureLoader([&](const QUrl& url, std::function<void(const QImage&)> done) {
-        loads.emplace_back(url, std::move(done));
-    });
+    FacebookEntry::SetPictureLoader([&](const QUrl& url, std::function<void(const QImage&)> done)
+                                    { loads.emplace_back(url, std::move(done)); });
     QImage picture(FacebookEntry::PICTURE_SIZE, FacebookEntry::PICTURE_SIZE, QImage::Format_RGB32);
     picture.fill(Qt::green);
 

@@ -25,7 +25,7 @@ TEST_F(FacebookEntryWrapperTest, TheFriendsTextHasExactlyItsKeys)
     EXPECT_EQ(text.keys(), QStringList{"data"});
     const QJsonArray friends = text["data"].toArray();
     ASSERT_EQ(friends.size(), 2);
-    const QStringList keys{"Birthdate", "EmailID",   "FBID",     "FirstName",       "Gender",
+    const QStringList keys{"Birthdate",    "EmailID",  "FBID",     "FirstName",       "Gender",
                            "HasInstalled", "ImageURL", "LastName", "UsrImgBitmapData"};
     for (const QJsonValue& person : friends)
     {
@@ -33,14 +33,14 @@ TEST_F(FacebookEntryWrapperTest, TheFriendsTextHasExactlyItsKeys)
         EXPECT_TRUE(person["UsrImgBitmapData"].isNull());
     }
     EXPECT_EQ(friends[0].toObject(), (QJsonObject{{"FBID", "1"},
-                                                   {"FirstName", "Zoë \"Z\""},
-                                                   {"LastName", "<Lee>"},
-                                                   {"EmailID", PLACEHOLDER_EMAIL},
-                                                   {"Gender", "female"},
-                                                   {"HasInstalled", true},
-                                                   {"Birthdate", "01/02/1999"},
-                                                   {"ImageURL", PICTURE_SERVICE + "/1/picture"},
-                                                   {"UsrImgBitmapData", QJsonValue::Null}}));
+                                                  {"FirstName", "Zoë \"Z\""},
+                                                  {"LastName", "<Lee>"},
+                                                  {"EmailID", PLACEHOLDER_EMAIL},
+                                                  {"Gender", "female"},
+                                                  {"HasInstalled", true},
+                                                  {"Birthdate", "01/02/1999"},
+                                                  {"ImageURL", PICTURE_SERVICE + "/1/picture"},
+                                                  {"UsrImgBitmapData", QJsonValue::Null}}));
     EXPECT_EQ(friends[1]["HasInstalled"], false);
     EXPECT_EQ(friends[1]["Gender"], "undefined");
     EXPECT_EQ(friends[1]["Birthdate"], "01/01/1901");

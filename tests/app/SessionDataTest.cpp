@@ -48,8 +48,8 @@ TEST_F(SessionDataTest, ACardAnswerFillsTheCardItsInviteesAndLikes)
 
 TEST_F(SessionDataTest, LikesThatAreAbsentEmptyOrBrokenGiveNone)
 {
-    for (const QJsonValue& likes : {QJsonValue(), QJsonValue(""), QJsonValue("[]"), QJsonValue("{oops"),
-                                    QJsonValue(R"({"fbid":"1"})")})
+    for (const QJsonValue& likes :
+         {QJsonValue(), QJsonValue(""), QJsonValue("[]"), QJsonValue("{oops"), QJsonValue(R"({"fbid":"1"})")})
     {
         QJsonObject answer = CardDetailsAnswer();
         answer.remove("likes");
@@ -65,7 +65,7 @@ TEST_F(SessionDataTest, LikesThatAreAbsentEmptyOrBrokenGiveNone)
 TEST_F(SessionDataTest, TheTakeIsCopiedByteForByteInWholeSamples)
 {
     // A signalling NaN, a negative zero and 1.0f, big-endian: a copy through float values could alter the first.
-    const QByteArray samples = QByteArray::fromHex("7fa00001" "80000000" "3f800000");
+    const QByteArray samples = QByteArray::fromHex("7fa00001800000003f800000");
     QBuffer take;
     Give(take, samples);
     m_card.SetSoundByteArray(take);
@@ -77,7 +77,7 @@ TEST_F(SessionDataTest, TheTakeIsCopiedByteForByteInWholeSamples)
     take.setData(QByteArray(samples.size(), '\0'));
     EXPECT_EQ(Contents(m_card.SoundByteArray()), samples);
     QBuffer shorter;
-    Give(shorter, QByteArray::fromHex("01020304" "0506"));
+    Give(shorter, QByteArray::fromHex("010203040506"));
     m_card.SetSoundByteArray(shorter);
     EXPECT_EQ(m_card.SoundByteArray().pos(), 0);
     EXPECT_EQ(Contents(m_card.SoundByteArray()), QByteArray::fromHex("01020304"));

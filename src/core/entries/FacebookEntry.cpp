@@ -85,21 +85,17 @@ void FacebookEntry::GetUserImage()
         return;
     QUrl address(m_strImageURL);
     address.setQuery(QStringLiteral("width=%1&height=%1").arg(PICTURE_SIZE));
-    Loader()(address, [weak = weak_from_this()](const QImage& image) {
-        if (const auto entry = weak.lock(); entry && !image.isNull())
-            entry->m_bitmapData = image;
-    });
+    Loader()(address,
+             [weak = weak_from_this()](const QImage& image)
+             {
+                 if (const auto entry = weak.lock(); entry && !image.isNull())
+                     entry->m_bitmapData = image;
+             });
 }
 
 QJsonObject FacebookEntry::ToFriendJson() const
 {
-    return {{"FBID", m_strFBID},
-            {"FirstName", m_strFirstName},
-            {"LastName", m_strLastName},
-            {"EmailID", m_strEmail},
-            {"Gender", m_strGender},
-            {"HasInstalled", m_bHasInstalled},
-            {"Birthdate", m_strBirthday},
-            {"ImageURL", m_strImageURL},
-            {"UsrImgBitmapData", QJsonValue::Null}};
+    return {{"FBID", m_strFBID},          {"FirstName", m_strFirstName}, {"LastName", m_strLastName},
+            {"EmailID", m_strEmail},      {"Gender", m_strGender},       {"HasInstalled", m_bHasInstalled},
+            {"Birthdate", m_strBirthday}, {"ImageURL", m_strImageURL},   {"UsrImgBitmapData", QJsonValue::Null}};
 }

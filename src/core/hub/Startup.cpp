@@ -17,6 +17,18 @@ using namespace platform;
 
 Main* Main::s_instance = nullptr;
 
+namespace
+{
+// What an analytics session is told of the user: whoever the store holds when the session starts.
+AnalyticsManager::LocalUser LocalUserFromStore()
+{
+    const VozuRedaruv* store = VozuRedaruv::GetInstance();
+    if (!store)
+        return {};
+    return {store->LocalUserQVEntry()->MUID(), store->LocalUserFBEntry()->Gender()};
+}
+} // namespace
+
 Main::Main(AppSettings settings) : m_settings(std::move(settings))
 {
     // Every Facebook record, the store's own defaults among them, takes these from the start.
@@ -55,13 +67,8 @@ void Main::StartUp()
 
     m_strAppXMLVersionNum = Application::Instance().VersionNumber();
     m_vozuRedaruv->SetAppXMLVersionNum(m_strAppXMLVersionNum);
-    m_analyticsManager =
-        std::make_unique<AnalyticsManager>(m_settings.androidAnalyticsKey, m_settings.iosAnalyticsKey, [] {
-            const VozuRedaruv* store = VozuRedaruv::GetInstance();
-            if (!store)
-                return AnalyticsManager::LocalUser();
-            return AnalyticsManager::LocalUser{store->LocalUserQVEntry()->MUID(), store->LocalUserFBEntry()->Gender()};
-        });
+    m_analyticsManager = std::make_unique<AnalyticsManager>(m_settings.androidAnalyticsKey, m_settings.iosAnalyticsKey,
+                                                            LocalUserFromStore);
 
     m_facebookEntryWrapper = std::make_unique<FacebookEntryWrapper>();
     m_eventWrapper = std::make_unique<EventsWrapper>();

@@ -18,7 +18,6 @@ public:
     void FillAndAddEntry(const QJsonArray& assets);
 
     const AssetEntry::List& AssetsList() const { return m_lstAssets; }
-    AssetEntry::List& AssetsList() { return m_lstAssets; }
     // The name of the first asset whose id, as text, is the given one; "" when none.
     QString GetAssetNameFromAssetID(const QString& assetID) const;
 

@@ -27,7 +27,8 @@ bool CompareWithSnapshot(DashboardSessionEntry& entry, const QJsonArray& snapsho
         if (JsonField::Int(seen, "iSessionID") != entry.SessionID())
             continue;
         known = true;
-        if (dates.ConvertStringToDate(entry.EndDate()) <= dates.ConvertStringToDate(JsonField::Text(seen, "strEndTime")))
+        if (dates.ConvertStringToDate(entry.EndDate()) <=
+            dates.ConvertStringToDate(JsonField::Text(seen, "strEndTime")))
             continue;
         const auto seenMessages = JsonField::CommaList(JsonField::Text(seen, "sessionParticipantFNameList")).size();
         const auto seenLikes = JsonField::EmbeddedArray(seen.value("likes")).size();

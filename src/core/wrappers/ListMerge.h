@@ -11,9 +11,9 @@ template <typename Entry, typename KeyOf>
 std::shared_ptr<Entry> ReplaceOrAppend(std::vector<std::shared_ptr<Entry>>& list, std::shared_ptr<Entry> entry,
                                        KeyOf keyOf)
 {
-    const auto same = std::find_if(list.begin(), list.end(), [&](const std::shared_ptr<Entry>& listed) {
-        return keyOf(*listed) == keyOf(*entry);
-    });
+    const auto same =
+        std::find_if(list.begin(), list.end(),
+                     [&](const std::shared_ptr<Entry>& listed) { return keyOf(*listed) == keyOf(*entry); });
     if (same == list.end())
     {
         list.push_back(std::move(entry));
@@ -28,7 +28,7 @@ std::shared_ptr<Entry> ReplaceOrAppend(std::vector<std::shared_ptr<Entry>>& list
 template <typename Entry, typename KeyOf, typename Key>
 std::shared_ptr<Entry> FindByKey(const std::vector<std::shared_ptr<Entry>>& list, const Key& key, KeyOf keyOf)
 {
-    const auto found =
-        std::find_if(list.begin(), list.end(), [&](const std::shared_ptr<Entry>& listed) { return keyOf(*listed) == key; });
+    const auto found = std::find_if(list.begin(), list.end(),
+                                    [&](const std::shared_ptr<Entry>& listed) { return keyOf(*listed) == key; });
     return found == list.end() ? nullptr : *found;
 }
