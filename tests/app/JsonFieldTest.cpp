@@ -51,6 +51,7 @@ TEST(JsonFieldTest, EveryKindOfValueFollowsTheConversionRules)
 TEST(JsonFieldTest, NestedJsonAndCommaLists)
 {
     EXPECT_EQ(JsonField::EmbeddedArray(QJsonValue(R"([{"fbid":"1"},{"fbid":"2"}])")).size(), 2);
+    EXPECT_EQ(JsonField::EmbeddedArray(QJsonArray{1, 2, 3}).size(), 3);
     for (const QJsonValue& broken : {QJsonValue("not json"), QJsonValue(R"({"a":1})"), QJsonValue(""), QJsonValue()})
         EXPECT_TRUE(JsonField::EmbeddedArray(broken).isEmpty());
     EXPECT_EQ(JsonField::CommaList("Ann,Bob"), (QStringList{"Ann", "Bob"}));

@@ -61,11 +61,16 @@ bool JsonField::Bool(const QJsonValue& value)
 
 QJsonArray JsonField::EmbeddedArray(const QJsonValue& value)
 {
+    // Our own records may hold the array itself rather than its text.
+    if (value.isArray())
+        return value.toArray();
     return EmbeddedDocument(value).array();
 }
 
 QJsonObject JsonField::EmbeddedObject(const QJsonValue& value)
 {
+    if (value.isObject())
+        return value.toObject();
     return EmbeddedDocument(value).object();
 }
 

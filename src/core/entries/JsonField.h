@@ -25,7 +25,7 @@ public:
     static bool Bool(const QJsonObject& object, const QString& key) { return Bool(object.value(key)); }
 
     // A JSON text held inside a text field, parsed: its array, or an empty one when the text is missing, empty,
-    // not JSON or not an array.
+    // not JSON or not an array. An array given as such is taken as it is.
     static QJsonArray EmbeddedArray(const QJsonValue& value);
     // The same for an object.
     static QJsonObject EmbeddedObject(const QJsonValue& value);
