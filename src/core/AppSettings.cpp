@@ -7,6 +7,9 @@
 namespace
 {
 const QRegularExpression ANALYTICS_KEY(QStringLiteral("^[A-Z0-9]{20}$"));
+const QRegularExpression EMAIL_ADDRESS(QStringLiteral("^[^@\\s]+@[^@\\s]+$"));
+const QString SHARE_PICTURES_PATH = QStringLiteral("/assets/fb-share/");
+const QString PLACEHOLDER_EMAIL_USER = QStringLiteral("no-email@");
 
 QUrl Under(const QUrl& base, const QString& path)
 {
@@ -27,6 +30,9 @@ AppSettings AppSettings::Defaults(const QUrl& serverUrl)
     s.serverUrl = serverUrl;
     s.connectivityProbeUrl = Under(serverUrl, "/");
     s.downloadAppUrl = Under(serverUrl, "/download");
+    s.sharePicturesUrl = Under(serverUrl, SHARE_PICTURES_PATH);
+    s.profilePictureUrl = serverUrl;
+    s.placeholderEmail = PLACEHOLDER_EMAIL_USER + serverUrl.host();
     return s;
 }
 
@@ -62,8 +68,10 @@ std::optional<AppSettings> AppSettings::Load(const QString& iniFile, const QUrl&
             return std::nullopt;
         }
 
-    for (auto [name, url] : {std::pair{"network/probeUrl", &s.connectivityProbeUrl},
-                             std::pair{"app/downloadUrl", &s.downloadAppUrl}})
+    for (auto [name, url] :
+         {std::pair{"network/probeUrl", &s.connectivityProbeUrl}, std::pair{"app/downloadUrl", &s.downloadAppUrl},
+          std::pair{"app/sharePicturesUrl", &s.sharePicturesUrl},
+          std::pair{"facebook/pictureUrl", &s.profilePictureUrl}})
     {
         if (!ini.contains(name))
             continue;
@@ -73,6 +81,18 @@ std::optional<AppSettings> AppSettings::Load(const QString& iniFile, const QUrl&
             error = QStringLiteral("%1 must be an http or https address").arg(name);
             return std::nullopt;
         }
+    }
+    if (!s.sharePicturesUrl.path().endsWith(SHARE_PICTURES_PATH))
+    {
+        error = QStringLiteral("app/sharePicturesUrl must end in %1").arg(SHARE_PICTURES_PATH);
+        return std::nullopt;
+    }
+
+    s.placeholderEmail = ini.value("facebook/placeholderEmail", s.placeholderEmail).toString();
+    if (!EMAIL_ADDRESS.match(s.placeholderEmail).hasMatch())
+    {
+        error = QStringLiteral("facebook/placeholderEmail must be an e-mail address");
+        return std::nullopt;
     }
     return s;
 }

@@ -19,6 +19,12 @@ struct AppSettings
     QUrl connectivityProbeUrl;
     // The app's download link, for both operating systems.
     QUrl downloadAppUrl;
+    // The base address of the share pictures, ending in "/assets/fb-share/".
+    QUrl sharePicturesUrl;
+    // The profile-picture service: a user's picture is at <address>/<Facebook id>/picture.
+    QUrl profilePictureUrl;
+    // The e-mail address that a Facebook user record holds when Facebook gives none.
+    QString placeholderEmail;
 
     // Reads the file (none: defaults only) over the defaults of the server address. On a bad value, returns no
     // settings and puts one line saying why into `error`.

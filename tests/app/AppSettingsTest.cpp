@@ -24,6 +24,9 @@ TEST(AppSettingsTest, AddressesDefaultFromTheServer)
     ASSERT_TRUE(s);
     EXPECT_EQ(s->downloadAppUrl.toString(), "http://127.0.0.1:9000/download");
     EXPECT_EQ(s->connectivityProbeUrl.toString(), "http://127.0.0.1:9000/");
+    EXPECT_EQ(s->sharePicturesUrl.toString(), "http://127.0.0.1:9000/assets/fb-share/");
+    EXPECT_EQ(s->profilePictureUrl.toString(), "http://127.0.0.1:9000");
+    EXPECT_EQ(s->placeholderEmail, "no-email@127.0.0.1");
 }
 
 TEST(AppSettingsTest, BadValuesAreRefusedWithOneLine)
@@ -34,6 +37,9 @@ TEST(AppSettingsTest, BadValuesAreRefusedWithOneLine)
         {"[analytics]\niosKey=abcdefghijklmnopqrst\n", "analytics/iosKey"},
         {"[app]\ndownloadUrl=file:///etc/passwd\n", "app/downloadUrl"},
         {"[network]\nprobeUrl=notaurl\n", "network/probeUrl"},
+        {"[app]\nsharePicturesUrl=https://cdn.example/pictures/\n", "app/sharePicturesUrl"},
+        {"[facebook]\npictureUrl=file:///tmp\n", "facebook/pictureUrl"},
+        {"[facebook]\nplaceholderEmail=nobody\n", "facebook/placeholderEmail"},
     };
     for (const auto& [ini, name] : cases)
     {
@@ -52,9 +58,13 @@ TEST(AppSettingsTest, GoodValuesAreRead)
     QTemporaryDir dir;
     QString error;
     const auto s = AppSettings::Load(
-        WriteIni(dir, "[analytics]\nandroidKey=ABCDEFGHIJ0123456789\n[app]\ndownloadUrl=https://shop.example/app\n"),
+        WriteIni(dir, "[analytics]\nandroidKey=ABCDEFGHIJ0123456789\n[app]\ndownloadUrl=https://shop.example/app\n"
+                      "sharePicturesUrl=https://cdn.example/assets/fb-share/\n"
+                      "[facebook]\nplaceholderEmail=nobody@cards.example\n"),
         QUrl(AppSettings::DEFAULT_SERVER), error);
     ASSERT_TRUE(s) << error.toStdString();
     EXPECT_EQ(s->androidAnalyticsKey, "ABCDEFGHIJ0123456789");
     EXPECT_EQ(s->downloadAppUrl.toString(), "https://shop.example/app");
+    EXPECT_EQ(s->sharePicturesUrl.toString(), "https://cdn.example/assets/fb-share/");
+    EXPECT_EQ(s->placeholderEmail, "nobody@cards.example");
 }

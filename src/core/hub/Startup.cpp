@@ -3,7 +3,12 @@
 #include "core/Main.h"
 
 #include "core/IExperience.h"
+#include "core/VozuRedaruv.h"
+#include "core/wrappers/AssetsWrapper.h"
+#include "core/wrappers/EventsWrapper.h"
+#include "core/wrappers/FacebookEntryWrapper.h"
 #include "managers/AnalyticsManager.h"
+#include "managers/PreferencesManager.h"
 #include "platform/device/Application.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Stage.h"
@@ -12,7 +17,24 @@ using namespace platform;
 
 Main* Main::s_instance = nullptr;
 
-Main::Main(AppSettings settings) : m_settings(std::move(settings)) {}
+namespace
+{
+// What an analytics session is told of the user: whoever the store holds when the session starts.
+AnalyticsManager::LocalUser LocalUserFromStore()
+{
+    const VozuRedaruv* store = VozuRedaruv::GetInstance();
+    if (!store)
+        return {};
+    return {store->LocalUserQVEntry()->MUID(), store->LocalUserFBEntry()->Gender()};
+}
+} // namespace
+
+Main::Main(AppSettings settings) : m_settings(std::move(settings))
+{
+    // Every Facebook record, the store's own defaults among them, takes these from the start.
+    FacebookEntry::Configure(m_settings.placeholderEmail, m_settings.profilePictureUrl.toString());
+    m_vozuRedaruv = std::make_unique<VozuRedaruv>(m_settings.sharePicturesUrl.toString());
+}
 
 Main::~Main()
 {
@@ -44,8 +66,14 @@ void Main::StartUp()
     AddChild(backing);
 
     m_strAppXMLVersionNum = Application::Instance().VersionNumber();
+    m_vozuRedaruv->SetAppXMLVersionNum(m_strAppXMLVersionNum);
     m_analyticsManager = std::make_unique<AnalyticsManager>(m_settings.androidAnalyticsKey, m_settings.iosAnalyticsKey,
-                                                            [] { return AnalyticsManager::LocalUser(); });
+                                                            LocalUserFromStore);
+
+    m_facebookEntryWrapper = std::make_unique<FacebookEntryWrapper>();
+    m_eventWrapper = std::make_unique<EventsWrapper>();
+    m_prefsManager = std::make_unique<PreferencesManager>();
+    m_assetsWrapper = std::make_shared<AssetsWrapper>();
 }
 
 QString Main::DownloadAppURL() const

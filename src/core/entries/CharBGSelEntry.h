@@ -1,0 +1,33 @@
+#pragma once
+// One character or background that the picker has loaded: its animation and the asset it came from.
+
+#include "platform/display/MovieClip.h"
+
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+class CharBGSelEntry
+{
+public:
+    using Ptr = std::shared_ptr<CharBGSelEntry>;
+    using List = std::vector<Ptr>;
+    using ListPtr = std::shared_ptr<List>;
+
+    const platform::MovieClip::Ptr& Animation() const { return m_animation; }
+    void SetAnimation(platform::MovieClip::Ptr animation) { m_animation = std::move(animation); }
+    // The asset's id as decimal text.
+    const QString& AssetName() const { return m_strAssetName; }
+    void SetAssetName(const QString& name) { m_strAssetName = name; }
+    const QString& AssetStatus() const { return m_strAssetStatus; }
+    void SetAssetStatus(const QString& status) { m_strAssetStatus = status; }
+    int AssetOrder() const { return m_iAssetOrder; }
+    void SetAssetOrder(int order) { m_iAssetOrder = order; }
+
+private:
+    platform::MovieClip::Ptr m_animation;
+    QString m_strAssetName;
+    QString m_strAssetStatus;
+    int m_iAssetOrder = -1;
+};
