@@ -18,6 +18,8 @@ constexpr double DEFAULT_FONT_SIZE = 28;
 constexpr int BOLD_WEIGHT = 600;
 const QColor INK(0x23, 0x21, 0x3A);
 constexpr int NUMBER_DIGITS = 10;
+// The pixels that framing the pieces of one file may look at: some ninety screens' worth.
+constexpr qint64 MEASURE_BUDGET = 64LL * 1024 * 1024;
 
 // Where artwork stands inside the clip being filled: under the plain groups between it and the clip.
 struct Context
@@ -202,7 +204,7 @@ private:
     void Fill(const SvgElement& group, ArtNode& clip, const std::vector<int>& path, size_t timeline,
               const Context& context)
     {
-        PieceBuilder run(m_definitions);
+        PieceBuilder run(m_definitions, m_measureBudget);
         Scope scope{clip, path, timeline, run};
         for (const auto& child : group.children)
             Visit(child, scope, context);
@@ -491,6 +493,7 @@ private:
     }
 
     PieceBuilder::Definitions m_definitions;
+    qint64 m_measureBudget = MEASURE_BUDGET;
     std::vector<Timeline> m_timelines;
     QString m_error;
 };

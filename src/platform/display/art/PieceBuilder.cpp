@@ -13,8 +13,8 @@ namespace
 {
 // Room around the renderer's own bounds in which a mitred corner or a wide stroke may still draw.
 constexpr int MEASURE_MARGIN = 16;
-// Above this size a piece is framed by the renderer's bounds alone rather than by looking at its pixels.
-constexpr qint64 MAX_MEASURED_PIXELS = 4096LL * 4096LL;
+// Above this size a piece is framed by its shapes and the margin rather than by looking at its pixels.
+constexpr qint64 MAX_MEASURED_PIXELS = 2048LL * 2048LL;
 constexpr int NUMBER_DIGITS = 10;
 const QString MEASURE_ID = QStringLiteral("vr-piece-measure");
 
@@ -48,6 +48,10 @@ void WriteElement(QXmlStreamWriter& writer, const SvgElement& element)
     for (const auto& [name, value] : element.attributes)
         if (!name.startsWith(QStringLiteral("data-")))
             writer.writeAttribute(name, value);
+    // The renderer drops a radial gradient without a radius instead of taking SVG's default of half the box.
+    if (element.tag == QStringLiteral("radialGradient") && !element.HasAttribute(u"r") &&
+        element.Attribute(u"gradientUnits") != QStringLiteral("userSpaceOnUse"))
+        writer.writeAttribute(QStringLiteral("r"), QStringLiteral("0.5"));
     for (const auto& child : element.children)
         WriteElement(writer, child);
     writer.writeEndElement();
@@ -157,34 +161,39 @@ QByteArray PieceBuilder::DefinitionsFor(const QByteArray& content) const
     return out;
 }
 
+QRectF PieceBuilder::Measure(const QByteArray& definitions, const QByteArray& content)
+{
+    QSvgRenderer shapes(Document(definitions, content, nullptr));
+    if (!shapes.isValid())
+        return {};
+    const QRectF geometric = shapes.boundsOnElement(MEASURE_ID);
+    const QRect frame = geometric.toAlignedRect().adjusted(-MEASURE_MARGIN, -MEASURE_MARGIN, MEASURE_MARGIN,
+                                                           MEASURE_MARGIN);
+    const qint64 pixels = static_cast<qint64>(frame.width()) * frame.height();
+    if (pixels > MAX_MEASURED_PIXELS || pixels > m_measureBudget)
+        return geometric.isEmpty() ? QRectF() : QRectF(frame);
+    m_measureBudget -= pixels;
+
+    QImage image(frame.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QSvgRenderer framed(Document(definitions, content, &frame));
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    framed.render(&painter, QRectF(image.rect()));
+    painter.end();
+    // What the renderer counts as the shapes' extent, and what they really paint: a mitred corner can reach
+    // past the first, and a shape without paint (a hit area) has only the first.
+    const QRect painted = Covered(image);
+    return painted.isEmpty() ? geometric : geometric.united(QRectF(painted.translated(frame.topLeft())));
+}
+
 std::shared_ptr<const PieceData> PieceBuilder::Take()
 {
     const QByteArray content = std::exchange(m_content, {});
     if (content.isEmpty())
         return nullptr;
     const QByteArray definitions = DefinitionsFor(content);
-
-    QSvgRenderer measure(Document(definitions, content, nullptr));
-    if (!measure.isValid())
-        return nullptr;
-    const QRectF geometric = measure.boundsOnElement(MEASURE_ID);
-    QRectF covered = geometric;
-    const QRect frame = geometric.toAlignedRect().adjusted(-MEASURE_MARGIN, -MEASURE_MARGIN, MEASURE_MARGIN,
-                                                           MEASURE_MARGIN);
-    if (static_cast<qint64>(frame.width()) * frame.height() <= MAX_MEASURED_PIXELS)
-    {
-        QImage image(frame.size(), QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        QSvgRenderer framed(Document(definitions, content, &frame));
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        framed.render(&painter, QRectF(image.rect()));
-        painter.end();
-        const QRect pixels = Covered(image);
-        if (!pixels.isEmpty())
-            covered = covered.united(QRectF(pixels.translated(frame.topLeft())));
-    }
-    const QRect bounds = covered.toAlignedRect();
+    const QRect bounds = Measure(definitions, content).toAlignedRect();
     if (bounds.isEmpty())
         return nullptr;
     auto piece = std::make_shared<PieceData>();

@@ -20,7 +20,12 @@ public:
     // Gradients and what else artwork may name, by id, each already written out.
     using Definitions = std::map<QString, QByteArray>;
 
-    explicit PieceBuilder(const Definitions& definitions) : m_definitions(definitions) {}
+    // Pieces are framed by looking at their pixels while the shared budget of pixels lasts, so that a file of
+    // many huge pieces costs no more than a few; after that they are framed by their shapes and a margin.
+    PieceBuilder(const Definitions& definitions, qint64& measureBudget)
+        : m_definitions(definitions), m_measureBudget(measureBudget)
+    {
+    }
 
     // Adds an element of artwork, drawn under the given transform and inside groups with these attributes (the
     // outermost first), as it was in its file.
@@ -34,8 +39,10 @@ public:
 
 private:
     QByteArray DefinitionsFor(const QByteArray& content) const;
+    QRectF Measure(const QByteArray& definitions, const QByteArray& content);
 
     const Definitions& m_definitions;
+    qint64& m_measureBudget;
     QByteArray m_content;
 };
 
