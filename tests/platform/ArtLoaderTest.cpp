@@ -211,7 +211,7 @@ TEST_F(ArtLoaderTest, TextFieldsTakeTheirBoxAndStyle)
         <g id="Dialog" fill="#12805A" font-family="Lato">
           <text id="HeaderText" x="-260" y="-30" data-width="520" data-height="60" data-align="center"
                 data-valign="top" data-fit="ellipsis" font-family="'Quicksand', sans-serif" font-weight="bold"
-                font-size="40px">Title</text>
+                font-size="40px">Cards &amp; friends</text>
           <text id="EnterCode" x="10" y="20" data-width="300" data-height="72" data-input="true"
                 data-restrict="A-Z0-9" data-maxchars="6" data-placeholder="CODE" fill="#23213A">sample</text>
         </g>)svg"));
@@ -228,7 +228,7 @@ TEST_F(ArtLoaderTest, TextFieldsTakeTheirBoxAndStyle)
     EXPECT_EQ(header->Alignment(), TextField::Align::Center);
     EXPECT_EQ(header->VAlignment(), TextField::VAlign::Top);
     EXPECT_EQ(header->FitMode(), TextField::Fit::Ellipsis);
-    EXPECT_EQ(header->Text(), "Title");
+    EXPECT_EQ(header->Text(), "Cards & friends");
 
     const auto code = clip->FindAs<TextField>("EnterCode");
     ASSERT_TRUE(code);
