@@ -205,6 +205,30 @@ TEST_F(ArtLoaderTest, MotionsBecomeFramesOfTheStillClipAroundThem)
     ExpectNear(InParent(mouth, {0, 6}), {0, -144});
 }
 
+TEST_F(ArtLoaderTest, AGroupWithItsOwnFramesDrivesWhatMovesInsideIt)
+{
+    const auto clip = Load(Svg(R"svg(
+        <g id="character">
+          <g id="arm"><animateTransform type="rotate" additive="sum" values="0;90" dur="1s"/></g>
+          <g id="eyes" data-frames="15">
+            <animateTransform type="translate" additive="sum" values="0 0;6 0;0 0" dur="1s"/>
+            <g id="lid"><animateTransform type="translate" additive="sum" values="0 0;0 30" dur="0.5s"/></g>
+          </g>
+        </g>)svg"));
+    ASSERT_TRUE(clip);
+    const auto character = clip->ChildAs<MovieClip>("character");
+    const auto eyes = character->ChildAs<MovieClip>("eyes");
+    const auto lid = eyes->ChildByName("lid");
+    EXPECT_EQ(character->TotalFrames(), 30);
+    EXPECT_EQ(eyes->TotalFrames(), 15);
+    // The eyes themselves move with the character; what moves inside them keeps to their own frames.
+    character->GotoAndStop(16);
+    ExpectNear(InParent(eyes, {0, 0}), {6, 0});
+    ExpectNear(InParent(lid, {0, 0}), {0, 0});
+    eyes->GotoAndStop(8);
+    ExpectNear(InParent(lid, {0, 0}), {0, 14});
+}
+
 TEST_F(ArtLoaderTest, TextFieldsTakeTheirBoxAndStyle)
 {
     const auto clip = Load(Svg(R"svg(

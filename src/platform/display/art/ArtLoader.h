@@ -20,7 +20,7 @@ public:
     // A minute of frames: a timeline longer than that is not a drawing.
     static constexpr int MAX_FRAMES = 1800;
     // Frames times moving parts that one file may ask to be kept.
-    static constexpr qint64 MAX_FRAME_SAMPLES = 200000;
+    static constexpr qint64 MAX_FRAME_SAMPLES = 50000;
 
     struct Parsed
     {
