@@ -59,6 +59,9 @@ public:
     // The box's height follows the text (wrapping at the box's width).
     void SetAutoHeight(bool autoHeight);
     double FontSize() const { return m_fontSize; }
+    Align Alignment() const { return m_align; }
+    VAlign VAlignment() const { return m_valign; }
+    Fit FitMode() const { return m_fit; }
     QColor Color() const { return m_color; }
     QFont EffectiveFont() const;
 
