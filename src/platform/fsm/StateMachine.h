@@ -52,6 +52,8 @@ public:
 
 private:
     QStringList PathToRoot(const QString& name) const;
+    // Runs the enter callbacks of these states in order, until one of them changes the state elsewhere.
+    void Enter(const QStringList& states, const StateTransition& transition);
 
     std::map<QString, StateSpec> m_states;
     QString m_state;
