@@ -7,6 +7,13 @@
 namespace platform
 {
 
+DisplayContainer::~DisplayContainer()
+{
+    // Children that others still hold are left without a parent, not with one that is gone.
+    for (const auto& child : m_children)
+        child->SetParent(nullptr);
+}
+
 DisplayObject::Ptr DisplayContainer::AddChild(DisplayObject::Ptr child)
 {
     return AddChildAt(std::move(child), NumChildren());

@@ -95,7 +95,8 @@ void Stage::DispatchPointer(const QString& type, DisplayObject* target, QPointF 
 void Stage::UpdateHover(DisplayObject* target, QPointF pos)
 {
     std::vector<std::weak_ptr<DisplayObject>> path;
-    for (DisplayObject* n = target; n; n = n->Parent())
+    // Over nothing, the finger is still on the stage.
+    for (DisplayObject* n = target ? target : this; n; n = n->Parent())
         path.push_back(n->weak_from_this());
     // Every node that the finger has left hears of it, innermost first.
     for (const auto& was : m_hoverPath)
