@@ -108,6 +108,9 @@ void TextField::SetInput(bool input)
     {
         m_keyListener = AddListener(Events::KEY_DOWN, *this, [this](Event& e) { OnKey(e); });
         AddListener(Events::PRESS, *this, [this](Event&) { RequestFocus(); });
+        // The caret shows only while the field has the focus, however the focus comes or goes.
+        for (const QString& type : {Events::FOCUS_IN, Events::FOCUS_OUT})
+            AddListener(type, *this, [this](Event&) { ContentChanged(); });
     }
 }
 
@@ -137,7 +140,11 @@ void TextField::RequestFocus()
 {
     if (Stage* stage = GetStage())
         stage->SetFocus(this);
-    ContentChanged();
+}
+
+const QString& TextField::ShownText() const
+{
+    return m_text.isEmpty() ? m_placeholder : m_text;
 }
 
 bool TextField::Type(const QString& typed)
@@ -247,7 +254,7 @@ void TextField::PaintContent(QPainter& painter, const PaintContext&) const
     }
 
     const bool showPlaceholder = m_text.isEmpty() && !m_placeholder.isEmpty();
-    const QString& shown = showPlaceholder ? m_placeholder : m_text;
+    const QString& shown = ShownText();
     QFont f = EffectiveFont();
     f.setPixelSize(static_cast<int>(FittedSize(shown)));
     painter.setFont(f);

@@ -76,6 +76,11 @@ public:
     bool HasFocus() const;
     void RequestFocus();
 
+    // What the field shows: the placeholder while it is empty, else its text; and the size the text is drawn at
+    // once it is fitted to the box.
+    const QString& ShownText() const;
+    double ShownTextSize() const { return FittedSize(ShownText()); }
+
     QRectF ContentBounds() const override;
     void PaintContent(QPainter& painter, const PaintContext& context) const override;
 
