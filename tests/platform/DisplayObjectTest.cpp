@@ -50,14 +50,21 @@ TEST_F(DisplayObjectTest, AMaskClipsPaintingHitsAndBounds)
 {
     auto group = Group("group");
     group->SetPosition(10, 10);
+    // Inside a picture cached as a bitmap, as in a row of a list, the mask clips the same.
+    auto list = Group("list");
+    list->SetCacheAsBitmap(true);
+    list->AddChild(group);
     auto box = Box("box", QRectF(0, 0, 100, 100), group.get(), BOX_COLOR);
-    auto mask = Shape::Rect(0, 0, 50, 50, Qt::white);
+    auto mask = Shape::Create();
+    mask->BeginFill(Qt::white);
+    mask->DrawCircle(25, 25, 25);
     group->AddChild(mask);
     box->SetMask(mask);
 
     const QImage image = m_stage->RenderImage();
     EXPECT_EQ(PixelAt(image, QPoint(30, 30)), BOX_COLOR);
     EXPECT_EQ(PixelAt(image, QPoint(80, 80)), m_stage->Background());
+    EXPECT_EQ(PixelAt(image, QPoint(12, 12)), m_stage->Background()) << "a corner outside the round mask";
     EXPECT_EQ(m_stage->HitTarget(QPointF(30, 30)), box.get());
     EXPECT_EQ(m_stage->HitTarget(QPointF(80, 80)), nullptr);
     EXPECT_EQ(group->ContentBounds(), QRectF(0, 0, 50, 50));

@@ -346,7 +346,8 @@ void Stage::PaintNode(QPainter& painter, const PaintContext& context, DisplayObj
     painter.restore();
 }
 
-void Stage::PaintSubtreeInto(QPainter& painter, const PaintContext& context, DisplayObject& node)
+void Stage::PaintSubtreeInto(QPainter& painter, const PaintContext& context, DisplayObject& node,
+                             const QTransform& stageToPicture)
 {
     node.PaintContent(painter, context);
     auto* container = dynamic_cast<DisplayContainer*>(&node);
@@ -357,9 +358,15 @@ void Stage::PaintSubtreeInto(QPainter& painter, const PaintContext& context, Dis
         if (!child->IsShown() || child->IsMask())
             continue;
         painter.save();
-        painter.setTransform(child->LocalTransform() * painter.transform());
+        const QTransform childTransform = child->LocalTransform() * painter.transform();
+        if (child->Mask())
+        {
+            painter.setTransform(stageToPicture);
+            painter.setClipPath(child->Mask()->StageShape(), Qt::IntersectClip);
+        }
+        painter.setTransform(childTransform);
         painter.setOpacity(painter.opacity() * child->Alpha());
-        PaintSubtreeInto(painter, context, *child);
+        PaintSubtreeInto(painter, context, *child, stageToPicture);
         painter.restore();
     }
 }
@@ -383,7 +390,7 @@ void Stage::PaintCached(QPainter& painter, const PaintContext& context, DisplayO
         p.translate(-local.topLeft());
         PaintContext inner = context;
         inner.deviceScale = scale;
-        PaintSubtreeInto(p, inner, node);
+        PaintSubtreeInto(p, inner, node, node.StageTransform().inverted() * p.transform());
         p.end();
         cache.image = image;
         cache.localRect = local;
