@@ -59,3 +59,20 @@ TEST_F(TickerTest, ASubscriberMayLeaveOrJoinDuringABeat)
     EXPECT_EQ(leaver, 1);
     EXPECT_EQ(joiner, 29);
 }
+
+TEST_F(TickerTest, KeepsItsRateWhileOthersComeAndGoOnEveryBeat)
+{
+    constexpr qint64 LONG_RUN_MS = 10000;
+    Ticker ticker(FRAMES_PER_SECOND);
+    auto token = std::make_shared<char>(0);
+    int beats = 0;
+    // Something new starts on every beat (a clip that sets off another) and lasts one beat.
+    std::shared_ptr<char> passing;
+    ticker.Subscribe(token, [&] {
+        ++beats;
+        passing = std::make_shared<char>(0);
+        ticker.Subscribe(passing, [] {});
+    });
+    Advance(LONG_RUN_MS);
+    EXPECT_EQ(beats, 300);
+}
