@@ -78,6 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
                     AddOnTop(s, cover);
                 },
                 "button"},
+        HitCase{"ButtonScaledToNothing", [](Stage&, Shape& b) { b.SetScale(0); }, ""},
         HitCase{"ButtonMaskedAway",
                 [](Stage&, Shape& b) { b.SetMask(Shape::Rect(0, 0, 30, 30, Qt::white)); }, ""},
         HitCase{"ButtonMaskedIn",

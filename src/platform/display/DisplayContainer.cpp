@@ -154,7 +154,9 @@ bool DisplayContainer::HitsContent(QPointF local) const
     {
         if (!c->IsShown() || c->IsMask())
             continue;
-        if (c->HitsContent(c->LocalTransform().inverted().map(local)))
+        bool invertible = false;
+        const QTransform toChild = c->LocalTransform().inverted(&invertible);
+        if (invertible && c->HitsContent(toChild.map(local)))
             return true;
     }
     return false;

@@ -30,8 +30,10 @@ DisplayObject* HitTest(const DisplayObject& node, QPointF stagePos)
     {
         if (!node.MouseEnabled())
             return nullptr;
-        const QPointF local = node.GlobalToLocal(stagePos);
-        return node.HitsContent(local) ? const_cast<DisplayObject*>(&node) : nullptr;
+        // A node scaled to nothing (about to pop in) covers no point; Qt would invert its transform to the identity.
+        bool invertible = false;
+        const QTransform toLocal = node.StageTransform().inverted(&invertible);
+        return invertible && node.HitsContent(toLocal.map(stagePos)) ? const_cast<DisplayObject*>(&node) : nullptr;
     }
     const auto& children = container->Children();
     for (auto it = children.rbegin(); it != children.rend(); ++it)
