@@ -17,6 +17,9 @@ struct Stage::FrameTicker
 namespace
 {
 constexpr double CACHE_SCALE_STEP = 1.0 / 32;
+// Nodes marked dirty between two paints are folded into the damaged area once there are this many: a window that
+// does not paint (minimised) must not collect a mark for every step of every animation.
+constexpr size_t MAX_DIRTY_NODES = 512;
 
 // The hit target below a node, or none. A node that takes no input lets the point through to what lies below.
 DisplayObject* HitTest(const DisplayObject& node, QPointF stagePos)
@@ -226,7 +229,11 @@ void Stage::SetFocus(DisplayObject* node)
 
 void Stage::MarkDirty(const DisplayObject& node)
 {
-    m_dirty.push_back(const_cast<DisplayObject&>(node).weak_from_this());
+    // A node that moves on every frame is marked once until the next paint.
+    if (m_dirty.empty() || m_dirty.back().lock().get() != &node)
+        m_dirty.push_back(const_cast<DisplayObject&>(node).weak_from_this());
+    if (m_dirty.size() >= MAX_DIRTY_NODES)
+        FoldDirty();
     NotifyNeedsPaint();
 }
 
@@ -247,7 +254,7 @@ void Stage::NotifyNeedsPaint()
         m_onNeedsPaint();
 }
 
-QRegion Stage::CollectDamage()
+void Stage::FoldDirty()
 {
     for (const auto& weak : m_dirty)
     {
@@ -259,6 +266,11 @@ QRegion Stage::CollectDamage()
             m_damage += node->BoundsIn(nullptr).toAlignedRect().adjusted(-1, -1, 1, 1);
     }
     m_dirty.clear();
+}
+
+QRegion Stage::CollectDamage()
+{
+    FoldDirty();
     return m_damage.intersected(QRect(QPoint(0, 0), m_size));
 }
 

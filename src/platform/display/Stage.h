@@ -80,6 +80,8 @@ private:
     void DispatchPointer(const QString& type, DisplayObject* target, QPointF pos);
     void UpdateHover(DisplayObject* target, QPointF pos);
     void NotifyNeedsPaint();
+    // Turns the nodes marked dirty into damaged area.
+    void FoldDirty();
     void OnFrameTick();
 
     QSize m_size;
