@@ -174,7 +174,9 @@ void Tweens::KillTweensOf(const DisplayObject* target)
 
 bool Tweens::IsTweening(const DisplayObject* target) const
 {
-    return std::any_of(m_tweens.begin(), m_tweens.end(), [target](const Tween& t) { return t.key == target; });
+    // A tween whose target is gone waits for the next tick to be dropped; a new node may already have its address.
+    return std::any_of(m_tweens.begin(), m_tweens.end(),
+                       [target](const Tween& t) { return t.key == target && !t.life.expired(); });
 }
 
 void Tweens::EnsureTicking()
