@@ -114,3 +114,39 @@ TEST_F(TextFieldTest, LosingTheFocusRepaintsTheField)
     EXPECT_TRUE(m_stage->CollectDamage().contains(QRect(0, 0, 300, 60)));
     EXPECT_NE(m_stage->RenderImage(), focused);
 }
+
+namespace
+{
+struct CaretCase
+{
+    const char* name;
+    TextField::Align align;
+    TextField::VAlign valign;
+    QPoint onCaret;
+    QPoint offCaret;
+};
+} // namespace
+
+class TextFieldCaretTest : public TextFieldTest, public testing::WithParamInterface<CaretCase>
+{
+};
+
+// The caret of an empty field stands where the first letter will, inside the box.
+TEST_P(TextFieldCaretTest, StandsWhereTypingWillBegin)
+{
+    const CaretCase& c = GetParam();
+    m_field->SetBox(200, 120);
+    m_field->SetAlign(c.align);
+    m_field->SetVAlign(c.valign);
+    m_field->RequestFocus();
+    const QImage image = m_stage->RenderImage();
+    EXPECT_EQ(image.pixelColor(c.onCaret), m_field->Color());
+    EXPECT_EQ(image.pixelColor(c.offCaret), m_stage->Background());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TextFieldCaretTest,
+    testing::Values(CaretCase{"LeftTop", TextField::Align::Left, TextField::VAlign::Top, {2, 10}, {2, 60}},
+                    CaretCase{"CenterMiddle", TextField::Align::Center, TextField::VAlign::Middle, {102, 60}, {102, 10}},
+                    CaretCase{"RightBottom", TextField::Align::Right, TextField::VAlign::Bottom, {197, 110}, {197, 60}}),
+    [](const testing::TestParamInfo<CaretCase>& info) { return info.param.name; });

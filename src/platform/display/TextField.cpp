@@ -13,6 +13,8 @@ namespace
 {
 constexpr double SHRINK_STEP = 1.0;
 constexpr double CARET_WIDTH = 3.0;
+// Between the caret and the letter before it, or the edge of the box.
+constexpr double CARET_GAP = 1.0;
 constexpr double PLACEHOLDER_ALPHA = 0.55;
 } // namespace
 
@@ -297,11 +299,27 @@ void TextField::PaintContent(QPainter& painter, const PaintContext&) const
     painter.drawText(box, flags, text);
 
     if (m_input && HasFocus())
-    {
-        const QRectF used = fm.boundingRect(box, flags, text);
-        const double x = m_text.isEmpty() ? (m_align == Align::Center ? box.center().x() : used.left()) : used.right();
-        painter.fillRect(QRectF(x + 1, box.center().y() - fm.height() / 2, CARET_WIDTH, fm.height()), m_color);
-    }
+        painter.fillRect(CaretRect(box, flags, m_text.isEmpty() ? QString() : text, fm), m_color);
+}
+
+QRectF TextField::CaretRect(const QRectF& box, int flags, const QString& shownText, const QFontMetricsF& fm) const
+{
+    // After the last letter, or where the first will go; always inside the box, or it would be painted where
+    // nothing repaints it.
+    double x = box.left() + CARET_GAP;
+    if (!shownText.isEmpty())
+        x = fm.boundingRect(box, flags, shownText).right() + CARET_GAP;
+    else if (m_align == Align::Center)
+        x = box.center().x();
+    else if (m_align == Align::Right)
+        x = box.right();
+    x = std::clamp(x, box.left(), box.right() - CARET_WIDTH - CARET_GAP);
+    double y = box.center().y() - fm.height() / 2;
+    if (m_valign == VAlign::Top)
+        y = box.top();
+    else if (m_valign == VAlign::Bottom)
+        y = box.bottom() - fm.height();
+    return QRectF(x, y, CARET_WIDTH, fm.height());
 }
 
 } // namespace platform

@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QRegularExpression>
 
 namespace platform
@@ -89,6 +90,7 @@ private:
     void Changed();
     void FitHeight();
     double FittedSize(const QString& text) const;
+    QRectF CaretRect(const QRectF& box, int flags, const QString& shownText, const QFontMetricsF& fm) const;
 
     QSizeF m_box{200, 40};
     QString m_text;
