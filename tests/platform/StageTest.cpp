@@ -2,6 +2,8 @@
 
 #include "StageFixture.h"
 
+#include "platform/motion/Tweens.h"
+
 #include <functional>
 
 using namespace platform;
@@ -211,4 +213,44 @@ TEST_F(StageDispatchTest, ListenersAddedDuringAnEventWaitForTheNextOne)
     button->RemoveListeners(Events::CLICK);
     Tap(ON_BUTTON);
     EXPECT_EQ(m_log, QStringList{"stage click"});
+}
+
+TEST_F(StageDispatchTest, TheFrameEventComesThirtyTimesASecondWhileTheNodeIsOnTheStage)
+{
+    auto group = Group("group");
+    auto node = Box("node", BUTTON, group.get());
+    int frames = 0;
+    node->AddListener(Events::ENTER_FRAME, m_owner, [&](Event&) { ++frames; });
+    Advance(1000);
+    EXPECT_EQ(frames, 30);
+
+    group->RemoveFromParent();
+    Advance(1000);
+    EXPECT_EQ(frames, 30);
+    m_stage->AddChild(group);
+    Advance(500);
+    EXPECT_EQ(frames, 45);
+    node->RemoveListeners(Events::ENTER_FRAME);
+    Advance(1000);
+    EXPECT_EQ(frames, 45);
+}
+
+TEST_F(StageDispatchTest, ADraggedNodeKeepsItsGripAndStaysInsideItsBounds)
+{
+    auto group = Group("group");
+    group->SetX(50);
+    auto node = Box("node", QRectF(0, 0, 20, 20), group.get());
+    node->SetPosition(10, 10);
+    Drag drag;
+    m_stage->PointerPress(QPointF(65, 15)); // 5, 5 inside the node
+    drag.Start(node, QRectF(0, 0, 100, 40));
+
+    m_stage->PointerMove(QPointF(85, 35));
+    EXPECT_EQ(QPointF(node->X(), node->Y()), QPointF(30, 30));
+    m_stage->PointerMove(QPointF(400, -100));
+    EXPECT_EQ(QPointF(node->X(), node->Y()), QPointF(100, 0));
+
+    drag.Stop();
+    m_stage->PointerMove(QPointF(85, 35));
+    EXPECT_EQ(QPointF(node->X(), node->Y()), QPointF(100, 0));
 }
