@@ -175,7 +175,20 @@ INSTANTIATE_TEST_SUITE_P(
                            [](DisplayContainer& s) { Find<DisplayContainer>(s, "group")->SetAlpha(0.5); }},
                     Change{"MoveInsideACachedNode", [](DisplayContainer& s) { Find<Shape>(s, "inner")->SetX(40); }},
                     Change{"MoveTheMask", [](DisplayContainer& s) { Find<Shape>(s, "window")->SetX(80); }},
-                    Change{"NextFrame", [](DisplayContainer& s) { Find<MovieClip>(s, "clip")->GotoAndStop(2); }}),
+                    Change{"NextFrame", [](DisplayContainer& s) { Find<MovieClip>(s, "clip")->GotoAndStop(2); }},
+                    Change{"BringToFront",
+                           [](DisplayContainer& s) {
+                               auto group = Find<DisplayContainer>(s, "group");
+                               Find<Shape>(s, "box")->SetPosition(45, 5);
+                               group->BringToFront(group->ChildByName("box").get());
+                           }},
+                    Change{"Unmask", [](DisplayContainer& s) { Find<Shape>(s, "under")->SetMask(nullptr); }},
+                    Change{"ShrinkTheCachedNode",
+                           [](DisplayContainer& s) { Find<DisplayContainer>(s, "cached")->SetScale(0.5); }},
+                    Change{"MoveIntoACachedNode",
+                           [](DisplayContainer& s) {
+                               Find<DisplayContainer>(s, "cached")->AddChild(Find<Shape>(s, "other"));
+                           }}),
     [](const testing::TestParamInfo<Change>& info) { return info.param.name; });
 
 TEST_F(StagePaintTest, ACachedNodeIsRedrawnFromItsPictureWhileItOnlyMoves)
