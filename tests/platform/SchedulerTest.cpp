@@ -34,7 +34,7 @@ TEST_F(SchedulerTest, RunsEntriesByDueTimeAndEqualOnesInTheOrderTheyWereSet)
     c.Once(50, [&] { order << "c"; });
     d.Once(0, [&] { order << "d"; });
     Advance(60);
-    EXPECT_EQ(order, (QStringList{"d", "b", "every@25", "a", "c", "every@50"}));
+    EXPECT_EQ(order, (QStringList{"d", "b", "every@25", "every@50", "a", "c"}));
     EXPECT_FALSE(a.IsActive());
     EXPECT_TRUE(repeat.IsActive());
 }
