@@ -119,3 +119,16 @@ TEST_F(DisplayObjectTest, AChildHeldElsewhereOutlivesItsParent)
     m_stage->AddChild(box);
     EXPECT_EQ(box->BoundsIn(nullptr), QRectF(20, 0, 10, 10));
 }
+
+TEST_F(DisplayObjectTest, AMaskPassedOnStaysTheNewNodesMask)
+{
+    auto first = Box("first", QRectF(0, 0, 10, 10));
+    auto second = Box("second", QRectF(0, 0, 10, 10));
+    auto mask = Shape::Rect(0, 0, 5, 5, Qt::white);
+    first->SetMask(mask);
+    second->SetMask(mask);
+    first->SetMask(nullptr);
+    EXPECT_TRUE(mask->IsMask());
+    first.reset();
+    EXPECT_TRUE(mask->IsMask());
+}

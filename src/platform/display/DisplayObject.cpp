@@ -189,7 +189,8 @@ void DisplayObject::SetMask(Ptr mask)
 {
     if (m_mask == mask)
         return;
-    if (m_mask)
+    // A mask that has since been given to another node stays that node's mask.
+    if (m_mask && m_mask->m_masked == this)
     {
         m_mask->m_isMask = false;
         m_mask->m_masked = nullptr;
