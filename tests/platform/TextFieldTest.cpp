@@ -150,3 +150,14 @@ INSTANTIATE_TEST_SUITE_P(
                     CaretCase{"CenterMiddle", TextField::Align::Center, TextField::VAlign::Middle, {102, 60}, {102, 10}},
                     CaretCase{"RightBottom", TextField::Align::Right, TextField::VAlign::Bottom, {197, 110}, {197, 60}}),
     [](const testing::TestParamInfo<CaretCase>& info) { return info.param.name; });
+
+TEST_F(TextFieldTest, AFieldThatGrowsToItsTextWrapsInsteadOfShrinking)
+{
+    constexpr double LARGE = 40;
+    m_field->SetFontSize(LARGE);
+    m_field->SetAutoHeight(true);
+    const double oneLine = m_field->Box().height();
+    m_field->SetText("A message long enough to need a few lines in a box this narrow");
+    EXPECT_GT(m_field->Box().height(), 2 * oneLine);
+    EXPECT_EQ(m_field->ShownTextSize(), LARGE);
+}

@@ -222,7 +222,8 @@ void TextField::FitHeight()
 double TextField::FittedSize(const QString& text) const
 {
     double size = m_fontSize;
-    if (m_fit != Fit::Shrink)
+    // A field whose height follows its text wraps it, and has the room for it at its own size.
+    if (m_fit != Fit::Shrink || m_autoHeight)
         return size;
     QFont f = EffectiveFont();
     while (size > MIN_TEXT_SIZE)
