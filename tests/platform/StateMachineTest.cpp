@@ -79,14 +79,21 @@ TEST_F(StateMachineTest, AChangeAskedForInsideAParentsEntryStopsTheOuterEntries)
     Add("idle");
     Add("final");
     StateMachine::StateSpec screen;
-    screen.enter = [this](const StateTransition&) { m_fsm.ChangeState("final"); };
+    screen.enter = [this](const StateTransition&) {
+        m_log << "enter screen in " + m_fsm.State();
+        m_fsm.ChangeState("final");
+    };
+    screen.exit = [this](const StateTransition&) { m_log << "exit screen in " + m_fsm.State(); };
     m_fsm.AddState("screen", screen);
     Add("menu", {}, "screen");
     m_fsm.SetInitialState("idle");
     m_log.clear();
 
+    // The menu was never entered, so it is neither left nor entered late.
     m_fsm.ChangeState("menu");
-    EXPECT_FALSE(m_log.contains("enter menu in final"));
+    EXPECT_EQ(m_log, (QStringList{"exit idle in idle", "enter screen in menu", "exit screen in menu",
+                                  "enter final in final", "complete menu>final in final",
+                                  "complete idle>menu in final"}));
     EXPECT_EQ(m_fsm.State(), "final");
 }
 

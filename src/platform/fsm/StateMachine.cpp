@@ -27,15 +27,17 @@ QStringList StateMachine::PathToRoot(const QString& name) const
 
 void StateMachine::Enter(const QStringList& states, const StateTransition& transition)
 {
-    for (const QString& s : states)
+    for (qsizetype i = 0; i < states.size(); ++i)
     {
         // A change asked for inside an enter callback has run to its end; what was still to enter is stale.
         if (m_state != transition.toState)
-            return;
-        const auto it = m_states.find(s);
+            break;
+        m_notYetEntered = states.mid(i + 1);
+        const auto it = m_states.find(states[i]);
         if (it != m_states.end() && it->second.enter)
             it->second.enter(transition);
     }
+    m_notYetEntered.clear();
 }
 
 void StateMachine::SetInitialState(const QString& name)
@@ -69,7 +71,9 @@ bool StateMachine::ChangeState(const QString& name)
         m_onTransitionDenied.Emit(t);
         return false;
     }
-    const QStringList leaving = PathToRoot(m_state);
+    QStringList leaving = PathToRoot(m_state);
+    for (const QString& s : m_notYetEntered)
+        leaving.removeAll(s);
     const QStringList entering = PathToRoot(name);
     // Exit from the old state up to the first ancestor that the new state shares; the state reads as the old one.
     for (const QString& s : leaving)

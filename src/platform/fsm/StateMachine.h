@@ -57,6 +57,8 @@ private:
 
     std::map<QString, StateSpec> m_states;
     QString m_state;
+    // While a change enters its states, those still to be entered: a change asked for meanwhile does not exit them.
+    QStringList m_notYetEntered;
 };
 
 } // namespace platform
