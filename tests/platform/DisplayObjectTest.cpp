@@ -12,8 +12,6 @@ constexpr double EPSILON = 1e-9;
 
 class DisplayObjectTest : public StageFixture
 {
-protected:
-    QColor PixelAt(const QImage& image, QPoint p) const { return image.pixelColor(p); }
 };
 
 TEST_F(DisplayObjectTest, WidthAndHeightAreBoundsInTheParentAndSettingThemScales)
@@ -62,9 +60,9 @@ TEST_F(DisplayObjectTest, AMaskClipsPaintingHitsAndBounds)
     box->SetMask(mask);
 
     const QImage image = m_stage->RenderImage();
-    EXPECT_EQ(PixelAt(image, QPoint(30, 30)), BOX_COLOR);
-    EXPECT_EQ(PixelAt(image, QPoint(80, 80)), m_stage->Background());
-    EXPECT_EQ(PixelAt(image, QPoint(12, 12)), m_stage->Background()) << "a corner outside the round mask";
+    EXPECT_EQ(image.pixelColor(30, 30), BOX_COLOR);
+    EXPECT_EQ(image.pixelColor(80, 80), m_stage->Background());
+    EXPECT_EQ(image.pixelColor(12, 12), m_stage->Background()) << "a corner outside the round mask";
     EXPECT_EQ(m_stage->HitTarget(QPointF(30, 30)), box.get());
     EXPECT_EQ(m_stage->HitTarget(QPointF(80, 80)), nullptr);
     EXPECT_EQ(group->ContentBounds(), QRectF(0, 0, 50, 50));
@@ -90,7 +88,7 @@ TEST_F(DisplayObjectTest, HiddenOrAbsentNodesAreNeitherPaintedNorCounted)
 
         EXPECT_FALSE(goes->IsShown());
         EXPECT_EQ(group->ContentBounds(), QRectF(0, 0, 20, 20));
-        EXPECT_EQ(PixelAt(m_stage->RenderImage(), QPoint(110, 110)), m_stage->Background());
+        EXPECT_EQ(m_stage->RenderImage().pixelColor(110, 110), m_stage->Background());
         EXPECT_EQ(m_stage->HitTarget(QPointF(110, 110)), nullptr);
         group->RemoveFromParent();
     }

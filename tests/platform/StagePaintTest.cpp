@@ -118,10 +118,6 @@ struct Change
     std::function<void(DisplayContainer& scene)> apply;
 };
 
-template <typename T> std::shared_ptr<T> Find(DisplayContainer& scene, const QString& name)
-{
-    return scene.FindAs<T>(name);
-}
 } // namespace
 
 class StageRepaintTest : public StagePaintTest, public testing::WithParamInterface<Change>
@@ -167,27 +163,27 @@ TEST_P(StageRepaintTest, PaintingTheDamageGivesTheSamePictureAsPaintingEverythin
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, StageRepaintTest,
-    testing::Values(Change{"Move", [](DisplayContainer& s) { Find<Shape>(s, "box")->SetPosition(70, 90); }},
-                    Change{"Hide", [](DisplayContainer& s) { Find<Shape>(s, "box")->SetVisible(false); }},
-                    Change{"Remove", [](DisplayContainer& s) { Find<Shape>(s, "box")->RemoveFromParent(); }},
-                    Change{"MoveTheGroup", [](DisplayContainer& s) { Find<DisplayContainer>(s, "group")->SetY(60); }},
+    testing::Values(Change{"Move", [](DisplayContainer& s) { s.FindAs<Shape>("box")->SetPosition(70, 90); }},
+                    Change{"Hide", [](DisplayContainer& s) { s.FindAs<Shape>("box")->SetVisible(false); }},
+                    Change{"Remove", [](DisplayContainer& s) { s.FindAs<Shape>("box")->RemoveFromParent(); }},
+                    Change{"MoveTheGroup", [](DisplayContainer& s) { s.FindAs<DisplayContainer>("group")->SetY(60); }},
                     Change{"FadeTheGroup",
-                           [](DisplayContainer& s) { Find<DisplayContainer>(s, "group")->SetAlpha(0.5); }},
-                    Change{"MoveInsideACachedNode", [](DisplayContainer& s) { Find<Shape>(s, "inner")->SetX(40); }},
-                    Change{"MoveTheMask", [](DisplayContainer& s) { Find<Shape>(s, "window")->SetX(80); }},
-                    Change{"NextFrame", [](DisplayContainer& s) { Find<MovieClip>(s, "clip")->GotoAndStop(2); }},
+                           [](DisplayContainer& s) { s.FindAs<DisplayContainer>("group")->SetAlpha(0.5); }},
+                    Change{"MoveInsideACachedNode", [](DisplayContainer& s) { s.FindAs<Shape>("inner")->SetX(40); }},
+                    Change{"MoveTheMask", [](DisplayContainer& s) { s.FindAs<Shape>("window")->SetX(80); }},
+                    Change{"NextFrame", [](DisplayContainer& s) { s.FindAs<MovieClip>("clip")->GotoAndStop(2); }},
                     Change{"BringToFront",
                            [](DisplayContainer& s) {
-                               auto group = Find<DisplayContainer>(s, "group");
-                               Find<Shape>(s, "box")->SetPosition(45, 5);
+                               auto group = s.FindAs<DisplayContainer>("group");
+                               s.FindAs<Shape>("box")->SetPosition(45, 5);
                                group->BringToFront(group->ChildByName("box").get());
                            }},
-                    Change{"Unmask", [](DisplayContainer& s) { Find<Shape>(s, "under")->SetMask(nullptr); }},
+                    Change{"Unmask", [](DisplayContainer& s) { s.FindAs<Shape>("under")->SetMask(nullptr); }},
                     Change{"ShrinkTheCachedNode",
-                           [](DisplayContainer& s) { Find<DisplayContainer>(s, "cached")->SetScale(0.5); }},
+                           [](DisplayContainer& s) { s.FindAs<DisplayContainer>("cached")->SetScale(0.5); }},
                     Change{"MoveIntoACachedNode",
                            [](DisplayContainer& s) {
-                               Find<DisplayContainer>(s, "cached")->AddChild(Find<Shape>(s, "other"));
+                               s.FindAs<DisplayContainer>("cached")->AddChild(s.FindAs<Shape>("other"));
                            }}),
     [](const testing::TestParamInfo<Change>& info) { return info.param.name; });
 
