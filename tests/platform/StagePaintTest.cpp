@@ -117,7 +117,6 @@ struct Change
     const char* name;
     std::function<void(DisplayContainer& scene)> apply;
 };
-
 } // namespace
 
 class StageRepaintTest : public StagePaintTest, public testing::WithParamInterface<Change>
