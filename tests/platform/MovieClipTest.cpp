@@ -128,3 +128,14 @@ TEST_F(MovieClipTest, AFrameScriptMayRemoveAndDropItsOwnClip)
     EXPECT_TRUE(clip.expired());
     EXPECT_EQ(arrivals, 1);
 }
+
+TEST_F(MovieClipTest, BuildingTheClipRunsNoFrameScript)
+{
+    int runs = 0;
+    m_clip->AddFrameScript(1, [&] { ++runs; });
+    m_clip->AddTrack({Shape::Rect(0, 0, 5, 5, Qt::blue), {}, {}});
+    m_clip->SetTotalFrames(FRAMES / 2);
+    EXPECT_EQ(runs, 0);
+    m_clip->GotoAndStop(1);
+    EXPECT_EQ(runs, 1);
+}
