@@ -48,23 +48,23 @@ TEST_P(DescriptorTest, ReadsTheVersionNumberOfTheDescriptorsNamespaceOnly)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DescriptorTest,
-    testing::Values(
-        DescriptorCase{"Default", R"(<application xmlns="urn:vemblo-rorir:application:1"><id>x</id>
+    testing::Values(DescriptorCase{"Default", R"(<application xmlns="urn:vemblo-rorir:application:1"><id>x</id>
             <versionNumber> 2.3.4 </versionNumber></application>)",
-                       "2.3.4"},
-        DescriptorCase{"Prefixed", R"(<a:application xmlns:a="urn:vemblo-rorir:application:1">
+                                   "2.3.4"},
+                    DescriptorCase{"Prefixed", R"(<a:application xmlns:a="urn:vemblo-rorir:application:1">
             <a:versionNumber>1.0.1</a:versionNumber></a:application>)",
-                       "1.0.1"},
-        DescriptorCase{"NoNamespace", "<application><versionNumber>9.9.9</versionNumber></application>", ""},
-        DescriptorCase{"OtherNamespace", R"(<application xmlns="urn:other">
+                                   "1.0.1"},
+                    DescriptorCase{"NoNamespace", "<application><versionNumber>9.9.9</versionNumber></application>",
+                                   ""},
+                    DescriptorCase{"OtherNamespace", R"(<application xmlns="urn:other">
             <versionNumber>9.9.9</versionNumber></application>)",
-                       ""},
-        DescriptorCase{"ForeignRootWithOurElement", R"(<application xmlns="urn:other">
+                                   ""},
+                    DescriptorCase{"ForeignRootWithOurElement", R"(<application xmlns="urn:other">
             <versionNumber xmlns="urn:vemblo-rorir:application:1">9.9.9</versionNumber></application>)",
-                       ""},
-        DescriptorCase{"NestedElsewhere", R"(<application xmlns="urn:vemblo-rorir:application:1">
+                                   ""},
+                    DescriptorCase{"NestedElsewhere", R"(<application xmlns="urn:vemblo-rorir:application:1">
             <extension><versionNumber>9.9.9</versionNumber></extension>
             <versionNumber>1.2.0</versionNumber></application>)",
-                       "1.2.0"},
-        DescriptorCase{"NotXml", "versionNumber=1.0", ""}),
+                                   "1.2.0"},
+                    DescriptorCase{"NotXml", "versionNumber=1.0", ""}),
     [](const testing::TestParamInfo<DescriptorCase>& info) { return info.param.name; });

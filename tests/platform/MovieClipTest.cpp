@@ -117,11 +117,13 @@ TEST_F(MovieClipTest, AFrameScriptMayRemoveAndDropItsOwnClip)
     m_stage->AddChild(m_clip);
     std::weak_ptr<MovieClip> clip = m_clip;
     int arrivals = 0;
-    m_clip->AddFrameScript(3, [&] {
-        ++arrivals;
-        m_clip->RemoveFromParent();
-        m_clip.reset();
-    });
+    m_clip->AddFrameScript(3,
+                           [&]
+                           {
+                               ++arrivals;
+                               m_clip->RemoveFromParent();
+                               m_clip.reset();
+                           });
     m_clip->AddFrameScript(3, [&] { ++arrivals; });
     m_clip->GotoAndPlay(1);
     Advance(SECOND_MS);

@@ -68,11 +68,13 @@ TEST_F(SchedulerTest, ACallbackMayDestroyItsOwnTimerOrAnotherDueAtTheSameMoment)
     auto first = std::make_unique<Timer>();
     auto second = std::make_unique<Timer>();
     int fired = 0;
-    first->Every(10, [&] {
-        ++fired;
-        first.reset();
-        second.reset();
-    });
+    first->Every(10,
+                 [&]
+                 {
+                     ++fired;
+                     first.reset();
+                     second.reset();
+                 });
     second->Once(10, [&] { ++fired; });
     Advance(100);
     EXPECT_EQ(fired, 1);
@@ -82,7 +84,8 @@ TEST_F(SchedulerTest, ATimerCanBeSetAgainFromItsOwnCallback)
 {
     Timer timer;
     int fired = 0;
-    std::function<void()> again = [&] {
+    std::function<void()> again = [&]
+    {
         if (++fired < 3)
             timer.Once(10, again);
     };

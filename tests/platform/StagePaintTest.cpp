@@ -162,28 +162,26 @@ TEST_P(StageRepaintTest, PaintingTheDamageGivesTheSamePictureAsPaintingEverythin
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, StageRepaintTest,
-    testing::Values(Change{"Move", [](DisplayContainer& s) { s.FindAs<Shape>("box")->SetPosition(70, 90); }},
-                    Change{"Hide", [](DisplayContainer& s) { s.FindAs<Shape>("box")->SetVisible(false); }},
-                    Change{"Remove", [](DisplayContainer& s) { s.FindAs<Shape>("box")->RemoveFromParent(); }},
-                    Change{"MoveTheGroup", [](DisplayContainer& s) { s.FindAs<DisplayContainer>("group")->SetY(60); }},
-                    Change{"FadeTheGroup",
-                           [](DisplayContainer& s) { s.FindAs<DisplayContainer>("group")->SetAlpha(0.5); }},
-                    Change{"MoveInsideACachedNode", [](DisplayContainer& s) { s.FindAs<Shape>("inner")->SetX(40); }},
-                    Change{"MoveTheMask", [](DisplayContainer& s) { s.FindAs<Shape>("window")->SetX(80); }},
-                    Change{"NextFrame", [](DisplayContainer& s) { s.FindAs<MovieClip>("clip")->GotoAndStop(2); }},
-                    Change{"BringToFront",
-                           [](DisplayContainer& s) {
-                               auto group = s.FindAs<DisplayContainer>("group");
-                               s.FindAs<Shape>("box")->SetPosition(45, 5);
-                               group->BringToFront(group->ChildByName("box").get());
-                           }},
-                    Change{"Unmask", [](DisplayContainer& s) { s.FindAs<Shape>("under")->SetMask(nullptr); }},
-                    Change{"ShrinkTheCachedNode",
-                           [](DisplayContainer& s) { s.FindAs<DisplayContainer>("cached")->SetScale(0.5); }},
-                    Change{"MoveIntoACachedNode",
-                           [](DisplayContainer& s) {
-                               s.FindAs<DisplayContainer>("cached")->AddChild(s.FindAs<Shape>("other"));
-                           }}),
+    testing::Values(
+        Change{"Move", [](DisplayContainer& s) { s.FindAs<Shape>("box")->SetPosition(70, 90); }},
+        Change{"Hide", [](DisplayContainer& s) { s.FindAs<Shape>("box")->SetVisible(false); }},
+        Change{"Remove", [](DisplayContainer& s) { s.FindAs<Shape>("box")->RemoveFromParent(); }},
+        Change{"MoveTheGroup", [](DisplayContainer& s) { s.FindAs<DisplayContainer>("group")->SetY(60); }},
+        Change{"FadeTheGroup", [](DisplayContainer& s) { s.FindAs<DisplayContainer>("group")->SetAlpha(0.5); }},
+        Change{"MoveInsideACachedNode", [](DisplayContainer& s) { s.FindAs<Shape>("inner")->SetX(40); }},
+        Change{"MoveTheMask", [](DisplayContainer& s) { s.FindAs<Shape>("window")->SetX(80); }},
+        Change{"NextFrame", [](DisplayContainer& s) { s.FindAs<MovieClip>("clip")->GotoAndStop(2); }},
+        Change{"BringToFront",
+               [](DisplayContainer& s)
+               {
+                   auto group = s.FindAs<DisplayContainer>("group");
+                   s.FindAs<Shape>("box")->SetPosition(45, 5);
+                   group->BringToFront(group->ChildByName("box").get());
+               }},
+        Change{"Unmask", [](DisplayContainer& s) { s.FindAs<Shape>("under")->SetMask(nullptr); }},
+        Change{"ShrinkTheCachedNode", [](DisplayContainer& s) { s.FindAs<DisplayContainer>("cached")->SetScale(0.5); }},
+        Change{"MoveIntoACachedNode",
+               [](DisplayContainer& s) { s.FindAs<DisplayContainer>("cached")->AddChild(s.FindAs<Shape>("other")); }}),
     [](const testing::TestParamInfo<Change>& info) { return info.param.name; });
 
 TEST_F(StagePaintTest, ACachedNodeIsRedrawnFromItsPictureWhileItOnlyMoves)

@@ -53,41 +53,41 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, StageHitTest,
     testing::Values(
         HitCase{"Uncovered", [](Stage&, Shape&) {}, "button"},
-        HitCase{"CoveredByDimmer",
-                [](Stage& s, Shape&) { AddOnTop(s, Shape::Rect(0, 0, 200, 200, Qt::black, 0.5)); },
+        HitCase{"CoveredByDimmer", [](Stage& s, Shape&) { AddOnTop(s, Shape::Rect(0, 0, 200, 200, Qt::black, 0.5)); },
                 "cover"},
         HitCase{"CoveredByTransparentFill",
-                [](Stage& s, Shape&) { AddOnTop(s, Shape::Rect(0, 0, 200, 200, Qt::black, 0)); },
-                "cover"},
+                [](Stage& s, Shape&) { AddOnTop(s, Shape::Rect(0, 0, 200, 200, Qt::black, 0)); }, "cover"},
         HitCase{"CoverTakesNoInput",
-                [](Stage& s, Shape&) {
+                [](Stage& s, Shape&)
+                {
                     auto cover = Shape::Rect(0, 0, 200, 200, Qt::black, 0.5);
                     cover->SetMouseEnabled(false);
                     AddOnTop(s, cover);
                 },
                 "button"},
         HitCase{"CoverHidden",
-                [](Stage& s, Shape&) {
+                [](Stage& s, Shape&)
+                {
                     auto cover = Shape::Rect(0, 0, 200, 200, Qt::black);
                     cover->SetVisible(false);
                     AddOnTop(s, cover);
                 },
                 "button"},
         HitCase{"CoverOffItsFrame",
-                [](Stage& s, Shape&) {
+                [](Stage& s, Shape&)
+                {
                     auto cover = Shape::Rect(0, 0, 200, 200, Qt::black);
                     cover->SetFrameState(false, {});
                     AddOnTop(s, cover);
                 },
                 "button"},
         HitCase{"ButtonScaledToNothing", [](Stage&, Shape& b) { b.SetScale(0); }, ""},
-        HitCase{"ButtonMaskedAway",
-                [](Stage&, Shape& b) { b.SetMask(Shape::Rect(0, 0, 30, 30, Qt::white)); }, ""},
-        HitCase{"ButtonMaskedIn",
-                [](Stage&, Shape& b) { b.SetMask(Shape::Rect(40, 40, 30, 30, Qt::white)); },
+        HitCase{"ButtonMaskedAway", [](Stage&, Shape& b) { b.SetMask(Shape::Rect(0, 0, 30, 30, Qt::white)); }, ""},
+        HitCase{"ButtonMaskedIn", [](Stage&, Shape& b) { b.SetMask(Shape::Rect(40, 40, 30, 30, Qt::white)); },
                 "button"},
         HitCase{"ButtonInsideContainerWithoutMouseChildren",
-                [](Stage& s, Shape& b) {
+                [](Stage& s, Shape& b)
+                {
                     auto group = DisplayContainer::Create();
                     group->SetName("group");
                     group->AddChild(b.shared_from_this());
@@ -169,10 +169,12 @@ TEST_F(StageDispatchTest, SurvivesANodeThatRemovesItselfAndItsParentInItsHandler
 {
     std::weak_ptr<DisplayObject> group = Group("group");
     std::weak_ptr<DisplayObject> button = Box("button", BUTTON, static_cast<DisplayContainer*>(group.lock().get()));
-    button.lock()->AddListener(Events::PRESS, m_owner, [group, button](Event&) {
-        button.lock()->RemoveFromParent();
-        group.lock()->RemoveFromParent();
-    });
+    button.lock()->AddListener(Events::PRESS, m_owner,
+                               [group, button](Event&)
+                               {
+                                   button.lock()->RemoveFromParent();
+                                   group.lock()->RemoveFromParent();
+                               });
     Record(*m_stage, Events::PRESS);
     Record(*m_stage, Events::CLICK);
 
@@ -202,10 +204,12 @@ TEST_F(StageDispatchTest, ListenersAddedDuringAnEventWaitForTheNextOne)
 {
     auto button = Box("button", BUTTON);
     // A button that opens something which closes on the next tap anywhere.
-    button->AddListener(Events::CLICK, m_owner, [this, button](Event&) {
-        Record(*button, Events::CLICK);
-        Record(*m_stage, Events::CLICK);
-    });
+    button->AddListener(Events::CLICK, m_owner,
+                        [this, button](Event&)
+                        {
+                            Record(*button, Events::CLICK);
+                            Record(*m_stage, Events::CLICK);
+                        });
 
     Tap(ON_BUTTON);
     EXPECT_TRUE(m_log.isEmpty()) << m_log.join(", ").toStdString();

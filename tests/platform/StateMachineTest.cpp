@@ -23,12 +23,11 @@ protected:
     }
     void SetUp() override
     {
-        m_fsm.m_onTransitionComplete.Connect(m_owner, [this](const StateTransition& t) {
-            m_log << "complete " + t.fromState + ">" + t.toState + " in " + m_fsm.State();
-        });
-        m_fsm.m_onTransitionDenied.Connect(m_owner, [this](const StateTransition& t) {
-            m_log << "denied " + t.fromState + ">" + t.toState;
-        });
+        m_fsm.m_onTransitionComplete.Connect(
+            m_owner, [this](const StateTransition& t)
+            { m_log << "complete " + t.fromState + ">" + t.toState + " in " + m_fsm.State(); });
+        m_fsm.m_onTransitionDenied.Connect(m_owner, [this](const StateTransition& t)
+                                           { m_log << "denied " + t.fromState + ">" + t.toState; });
     }
 
     StateMachine m_fsm;
@@ -50,7 +49,8 @@ TEST_F(StateMachineTest, ExitsTheOldStateThenEntersTheNewThenCompletes)
     m_fsm.SetInitialState("idle");
     m_log.clear();
     EXPECT_TRUE(m_fsm.ChangeState("playing"));
-    EXPECT_EQ(m_log, (QStringList{"exit idle in idle", "enter playing in playing", "complete idle>playing in playing"}));
+    EXPECT_EQ(m_log,
+              (QStringList{"exit idle in idle", "enter playing in playing", "complete idle>playing in playing"}));
 }
 
 TEST_F(StateMachineTest, AChangeAskedForInsideAnEntryRunsCompletelyFirst)
@@ -58,7 +58,8 @@ TEST_F(StateMachineTest, AChangeAskedForInsideAnEntryRunsCompletelyFirst)
     Add("idle");
     Add("final");
     StateMachine::StateSpec loading;
-    loading.enter = [this](const StateTransition&) {
+    loading.enter = [this](const StateTransition&)
+    {
         m_log << "enter loading";
         m_fsm.ChangeState("final");
     };
@@ -68,9 +69,9 @@ TEST_F(StateMachineTest, AChangeAskedForInsideAnEntryRunsCompletelyFirst)
     m_log.clear();
 
     m_fsm.ChangeState("loading");
-    EXPECT_EQ(m_log, (QStringList{"exit idle in idle", "enter loading", "exit loading in loading",
-                                  "enter final in final", "complete loading>final in final",
-                                  "complete idle>loading in final"}));
+    EXPECT_EQ(m_log,
+              (QStringList{"exit idle in idle", "enter loading", "exit loading in loading", "enter final in final",
+                           "complete loading>final in final", "complete idle>loading in final"}));
     EXPECT_EQ(m_fsm.State(), "final");
 }
 
@@ -79,7 +80,8 @@ TEST_F(StateMachineTest, AChangeAskedForInsideAParentsEntryStopsTheOuterEntries)
     Add("idle");
     Add("final");
     StateMachine::StateSpec screen;
-    screen.enter = [this](const StateTransition&) {
+    screen.enter = [this](const StateTransition&)
+    {
         m_log << "enter screen in " + m_fsm.State();
         m_fsm.ChangeState("final");
     };
@@ -91,9 +93,9 @@ TEST_F(StateMachineTest, AChangeAskedForInsideAParentsEntryStopsTheOuterEntries)
 
     // The menu was never entered, so it is neither left nor entered late.
     m_fsm.ChangeState("menu");
-    EXPECT_EQ(m_log, (QStringList{"exit idle in idle", "enter screen in menu", "exit screen in menu",
-                                  "enter final in final", "complete menu>final in final",
-                                  "complete idle>menu in final"}));
+    EXPECT_EQ(m_log,
+              (QStringList{"exit idle in idle", "enter screen in menu", "exit screen in menu", "enter final in final",
+                           "complete menu>final in final", "complete idle>menu in final"}));
     EXPECT_EQ(m_fsm.State(), "final");
 }
 

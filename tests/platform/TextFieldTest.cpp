@@ -57,16 +57,15 @@ TEST_P(TextFieldTypingTest, LetsInOnlyWhatTheFieldAllows)
     EXPECT_EQ(m_changes, changed ? 1 : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, TextFieldTypingTest,
-    testing::Values(TypingCase{"Anything", "", 0, "", "Hi there!", "Hi there!"},
-                    TypingCase{"DigitsOnly", "0-9", 0, "", "a1b2c3", "123"},
-                    TypingCase{"NothingAllowed", "0-9", 0, "7", "abc", "7"},
-                    TypingCase{"UpToTheLimit", "", 5, "abc", "defgh", "abcde"},
-                    TypingCase{"AlreadyFull", "", 3, "abc", "d", "abc"},
-                    TypingCase{"RestrictedAndLimited", "A-Z0-9", 4, "", "AB-c12", "AB12"},
-                    TypingCase{"NoControlCharacters", "", 0, "", "a\nb\tc", "abc"}),
-    [](const testing::TestParamInfo<TypingCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Cases, TextFieldTypingTest,
+                         testing::Values(TypingCase{"Anything", "", 0, "", "Hi there!", "Hi there!"},
+                                         TypingCase{"DigitsOnly", "0-9", 0, "", "a1b2c3", "123"},
+                                         TypingCase{"NothingAllowed", "0-9", 0, "7", "abc", "7"},
+                                         TypingCase{"UpToTheLimit", "", 5, "abc", "defgh", "abcde"},
+                                         TypingCase{"AlreadyFull", "", 3, "abc", "d", "abc"},
+                                         TypingCase{"RestrictedAndLimited", "A-Z0-9", 4, "", "AB-c12", "AB12"},
+                                         TypingCase{"NoControlCharacters", "", 0, "", "a\nb\tc", "abc"}),
+                         [](const testing::TestParamInfo<TypingCase>& info) { return info.param.name; });
 
 TEST_F(TextFieldTest, KeysTypeAndEraseAndTellOfTheChange)
 {
@@ -146,9 +145,10 @@ TEST_P(TextFieldCaretTest, StandsWhereTypingWillBegin)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TextFieldCaretTest,
-    testing::Values(CaretCase{"LeftTop", TextField::Align::Left, TextField::VAlign::Top, {2, 10}, {2, 60}},
-                    CaretCase{"CenterMiddle", TextField::Align::Center, TextField::VAlign::Middle, {102, 60}, {102, 10}},
-                    CaretCase{"RightBottom", TextField::Align::Right, TextField::VAlign::Bottom, {197, 110}, {197, 60}}),
+    testing::Values(
+        CaretCase{"LeftTop", TextField::Align::Left, TextField::VAlign::Top, {2, 10}, {2, 60}},
+        CaretCase{"CenterMiddle", TextField::Align::Center, TextField::VAlign::Middle, {102, 60}, {102, 10}},
+        CaretCase{"RightBottom", TextField::Align::Right, TextField::VAlign::Bottom, {197, 110}, {197, 60}}),
     [](const testing::TestParamInfo<CaretCase>& info) { return info.param.name; });
 
 TEST_F(TextFieldTest, AFieldThatGrowsToItsTextWrapsInsteadOfShrinking)

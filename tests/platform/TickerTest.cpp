@@ -50,11 +50,13 @@ TEST_F(TickerTest, ASubscriberMayLeaveOrJoinDuringABeat)
     auto token = std::make_shared<char>(0);
     int leaver = 0, joiner = 0;
     int leaverId = 0;
-    leaverId = ticker.Subscribe(token, [&] {
-        ++leaver;
-        ticker.Unsubscribe(leaverId);
-        ticker.Subscribe(token, [&] { ++joiner; });
-    });
+    leaverId = ticker.Subscribe(token,
+                                [&]
+                                {
+                                    ++leaver;
+                                    ticker.Unsubscribe(leaverId);
+                                    ticker.Subscribe(token, [&] { ++joiner; });
+                                });
     Advance(1000);
     EXPECT_EQ(leaver, 1);
     EXPECT_EQ(joiner, 29);
@@ -68,11 +70,13 @@ TEST_F(TickerTest, KeepsItsRateWhileOthersComeAndGoOnEveryBeat)
     int beats = 0;
     // Something new starts on every beat (a clip that sets off another) and lasts one beat.
     std::shared_ptr<char> passing;
-    ticker.Subscribe(token, [&] {
-        ++beats;
-        passing = std::make_shared<char>(0);
-        ticker.Subscribe(passing, [] {});
-    });
+    ticker.Subscribe(token,
+                     [&]
+                     {
+                         ++beats;
+                         passing = std::make_shared<char>(0);
+                         ticker.Subscribe(passing, [] {});
+                     });
     Advance(LONG_RUN_MS);
     EXPECT_EQ(beats, 300);
 }

@@ -80,23 +80,24 @@ TEST_P(EaseTest, FollowsTheNamedCurve)
     EXPECT_NEAR(m_node->X(), 100 * c.expected, PRECISION);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, EaseTest,
-                         testing::Values(EaseCase{"QuintInOutFirstQuarter", Ease::QuintInOut, 0.25, 16 * std::pow(0.25, 5)},
-                                         EaseCase{"QuintInOutThirdQuarter", Ease::QuintInOut, 0.75,
-                                                  1 - std::pow(-2 * 0.75 + 2, 5) / 2},
-                                         EaseCase{"QuartOutMiddle", Ease::QuartOut, 0.5, 1 - std::pow(1 - 0.5, 4)},
-                                         EaseCase{"QuadInMiddle", Ease::QuadIn, 0.5, 0.25},
-                                         EaseCase{"LinearThird", Ease::Linear, 0.3, 0.3}),
-                         [](const testing::TestParamInfo<EaseCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EaseTest,
+    testing::Values(EaseCase{"QuintInOutFirstQuarter", Ease::QuintInOut, 0.25, 16 * std::pow(0.25, 5)},
+                    EaseCase{"QuintInOutThirdQuarter", Ease::QuintInOut, 0.75, 1 - std::pow(-2 * 0.75 + 2, 5) / 2},
+                    EaseCase{"QuartOutMiddle", Ease::QuartOut, 0.5, 1 - std::pow(1 - 0.5, 4)},
+                    EaseCase{"QuadInMiddle", Ease::QuadIn, 0.5, 0.25}, EaseCase{"LinearThird", Ease::Linear, 0.3, 0.3}),
+    [](const testing::TestParamInfo<EaseCase>& info) { return info.param.name; });
 
 TEST_F(TweensTest, ACompletionMayDestroyTheTargetAndStartAnotherTween)
 {
     auto other = Shape::Rect(0, 0, 10, 10, Qt::blue);
     std::weak_ptr<DisplayObject> target = m_node;
-    TweensOf().To(m_node, 0.5, {{Prop::Y, 50}}, Ease::Linear, [&] {
-        m_node.reset();
-        TweensOf().To(other, 0.5, {{Prop::Y, 80}}, Ease::Linear);
-    });
+    TweensOf().To(m_node, 0.5, {{Prop::Y, 50}}, Ease::Linear,
+                  [&]
+                  {
+                      m_node.reset();
+                      TweensOf().To(other, 0.5, {{Prop::Y, 80}}, Ease::Linear);
+                  });
     Advance(SECOND_MS);
     EXPECT_TRUE(target.expired());
     EXPECT_EQ(other->Y(), 80);
@@ -178,15 +179,17 @@ TEST_P(ThrowTest, ComesToRestInsideTheLimits)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ThrowTest,
-    testing::Values(ThrowCase{"StillStaysPut", -200, 0, -200}, ThrowCase{"GentleStaysInside", -200, 100, NAN},
-                    ThrowCase{"HardStopsAtTheTop", -200, 5000, HIGH}, ThrowCase{"HardStopsAtTheBottom", -200, -5000, LOW},
-                    ThrowCase{"InfiniteStopsAtALimit", -200, INF, HIGH}, ThrowCase{"NotANumberStaysPut", -200, NAN, -200},
-                    ThrowCase{"BeyondTheTopReturnsThere", 80, 0, HIGH},
-                    ThrowCase{"BeyondTheTopThrownBackStillEndsThere", 80, -5000, HIGH},
-                    ThrowCase{"BeyondTheBottomThrownOnEndsThere", -600, -300, LOW}),
-    [](const testing::TestParamInfo<ThrowCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Cases, ThrowTest,
+                         testing::Values(ThrowCase{"StillStaysPut", -200, 0, -200},
+                                         ThrowCase{"GentleStaysInside", -200, 100, NAN},
+                                         ThrowCase{"HardStopsAtTheTop", -200, 5000, HIGH},
+                                         ThrowCase{"HardStopsAtTheBottom", -200, -5000, LOW},
+                                         ThrowCase{"InfiniteStopsAtALimit", -200, INF, HIGH},
+                                         ThrowCase{"NotANumberStaysPut", -200, NAN, -200},
+                                         ThrowCase{"BeyondTheTopReturnsThere", 80, 0, HIGH},
+                                         ThrowCase{"BeyondTheTopThrownBackStillEndsThere", 80, -5000, HIGH},
+                                         ThrowCase{"BeyondTheBottomThrownOnEndsThere", -600, -300, LOW}),
+                         [](const testing::TestParamInfo<ThrowCase>& info) { return info.param.name; });
 
 TEST_F(TweensTest, AThrowStopsWhereItIsOnTheNextPress)
 {
