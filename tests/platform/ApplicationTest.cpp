@@ -29,9 +29,8 @@ TEST(ApplicationTest, TellsOfEachChangeBetweenForegroundAndBackgroundOnce)
 
 namespace
 {
-struct DescriptorCase
+struct DescriptorCase : NamedCase
 {
-    const char* name;
     const char* xml;
     QString version;
 };

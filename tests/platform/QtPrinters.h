@@ -15,3 +15,10 @@ inline void PrintTo(const QStringList& list, std::ostream* out)
 {
     *out << '[' << ('"' + list.join("\", \"") + '"').toStdString() << ']';
 }
+
+// A row of a table of cases; it prints as its name in the test's name and in messages.
+struct NamedCase
+{
+    const char* name;
+    friend void PrintTo(const NamedCase& c, std::ostream* out) { *out << c.name; }
+};

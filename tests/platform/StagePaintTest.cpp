@@ -112,9 +112,8 @@ TEST_F(StagePaintTest, AMovedNodeDamagesItsOldAndNewPlaceOnly)
 
 namespace
 {
-struct Change
+struct Change : NamedCase
 {
-    const char* name;
     std::function<void(DisplayContainer& scene)> apply;
 };
 } // namespace

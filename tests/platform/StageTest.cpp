@@ -14,9 +14,8 @@ namespace
 const QRectF BUTTON(20, 20, 60, 60);
 const QPointF ON_BUTTON(50, 50);
 
-struct HitCase
+struct HitCase : NamedCase
 {
-    const char* name;
     // Builds what lies over (or around) the button; the button is already on the stage.
     std::function<void(Stage&, Shape& button)> build;
     QString expectedTarget;
@@ -99,9 +98,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 namespace
 {
-struct PointerCase
+struct PointerCase : NamedCase
 {
-    const char* name;
     QPointF press;
     QPointF release;
     QStringList expected;

@@ -8,9 +8,8 @@ using namespace platform;
 
 namespace
 {
-struct TypingCase
+struct TypingCase : NamedCase
 {
-    const char* name;
     QString restrict;
     int maxChars;
     QString before;
@@ -116,9 +115,8 @@ TEST_F(TextFieldTest, LosingTheFocusRepaintsTheField)
 
 namespace
 {
-struct CaretCase
+struct CaretCase : NamedCase
 {
-    const char* name;
     TextField::Align align;
     TextField::VAlign valign;
     QPoint onCaret;

@@ -58,9 +58,8 @@ TEST_F(TweensTest, ReachesItsEndValueExactlyAtItsDuration)
 
 namespace
 {
-struct EaseCase
+struct EaseCase : NamedCase
 {
-    const char* name;
     Ease ease;
     double t;
     double expected;
@@ -134,9 +133,8 @@ namespace
 constexpr double LOW = -500, HIGH = 0;
 constexpr double INF = std::numeric_limits<double>::infinity();
 
-struct ThrowCase
+struct ThrowCase : NamedCase
 {
-    const char* name;
     double start;
     double velocity;
     // NaN: anywhere inside the limits.
