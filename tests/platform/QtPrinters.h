@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <concepts>
 #include <ostream>
 
 inline void PrintTo(const QString& text, std::ostream* out)
@@ -20,5 +21,11 @@ inline void PrintTo(const QStringList& list, std::ostream* out)
 struct NamedCase
 {
     const char* name;
-    friend void PrintTo(const NamedCase& c, std::ostream* out) { *out << c.name; }
 };
+
+template <typename Case>
+    requires std::derived_from<Case, NamedCase>
+void PrintTo(const Case& c, std::ostream* out)
+{
+    *out << c.name;
+}
