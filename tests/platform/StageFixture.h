@@ -1,5 +1,5 @@
 #pragma once
-// A stage of its own for each test, with small helpers to build boxes, tap them and note which events arrive where.
+// A stage of its own for each test, and the means to build boxes on it, tap them and note which events arrive where.
 
 #include "PlatformTest.h"
 

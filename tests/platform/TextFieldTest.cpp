@@ -90,6 +90,7 @@ TEST_F(TextFieldTest, ShowsItsPlaceholderOnlyWhenEmpty)
 TEST_F(TextFieldTest, ShrinksToFitButNeverBelowTheSmallestTextSize)
 {
     constexpr double LARGE = 48;
+    m_field->SetBox(300, 2 * LARGE); // tall enough for a line at any font's height
     m_field->SetFontSize(LARGE);
     m_field->SetFit(TextField::Fit::Shrink);
     m_field->SetText("OK");
