@@ -12,6 +12,7 @@ namespace
 {
 const QString DESCRIPTOR_PATH = QStringLiteral(":/descriptor.xml");
 const QString DESCRIPTOR_NAMESPACE = QStringLiteral("urn:vemblo-rorir:application:1");
+const QString ROOT_ELEMENT = QStringLiteral("application");
 const QString VERSION_ELEMENT = QStringLiteral("versionNumber");
 } // namespace
 
@@ -42,12 +43,14 @@ void Application::Activate()
 QString Application::DescriptorVersion(const QByteArray& descriptorXml)
 {
     QXmlStreamReader xml(descriptorXml);
+    // Only a descriptor of ours counts: its root and the version beneath it are both in our namespace.
+    if (!xml.readNextStartElement() || xml.name() != ROOT_ELEMENT || xml.namespaceUri() != DESCRIPTOR_NAMESPACE)
+        return {};
     while (xml.readNextStartElement())
     {
         if (xml.name() == VERSION_ELEMENT && xml.namespaceUri() == DESCRIPTOR_NAMESPACE)
             return xml.readElementText().trimmed();
-        if (xml.name() != QStringLiteral("application"))
-            xml.skipCurrentElement();
+        xml.skipCurrentElement();
     }
     return {};
 }

@@ -7,6 +7,13 @@
 namespace platform
 {
 
+DisplayContainer::~DisplayContainer()
+{
+    // Children that others still hold are left without a parent, not with one that is gone.
+    for (const auto& child : m_children)
+        child->SetParent(nullptr);
+}
+
 DisplayObject::Ptr DisplayContainer::AddChild(DisplayObject::Ptr child)
 {
     return AddChildAt(std::move(child), NumChildren());
@@ -147,7 +154,9 @@ bool DisplayContainer::HitsContent(QPointF local) const
     {
         if (!c->IsShown() || c->IsMask())
             continue;
-        if (c->HitsContent(c->LocalTransform().inverted().map(local)))
+        bool invertible = false;
+        const QTransform toChild = c->LocalTransform().inverted(&invertible);
+        if (invertible && c->HitsContent(toChild.map(local)))
             return true;
     }
     return false;

@@ -14,6 +14,8 @@ public:
     using Ptr = std::shared_ptr<DisplayContainer>;
 
     static Ptr Create() { return std::make_shared<DisplayContainer>(); }
+    DisplayContainer() = default;
+    ~DisplayContainer() override;
 
     // Adding a child that has a parent moves it here.
     DisplayObject::Ptr AddChild(DisplayObject::Ptr child);

@@ -8,9 +8,23 @@
 namespace platform
 {
 
+namespace
+{
+// Counts listeners added anywhere in the tree, so that a dispatch can tell the ones added while it runs.
+quint64 s_listenerStamp = 0;
+} // namespace
+
 DisplayObject::DisplayObject() = default;
 
-DisplayObject::~DisplayObject() = default;
+DisplayObject::~DisplayObject()
+{
+    // Not through SetMask: a node going away repaints nothing, and its parent may be going with it.
+    if (m_mask && m_mask->m_masked == this)
+    {
+        m_mask->m_isMask = false;
+        m_mask->m_masked = nullptr;
+    }
+}
 
 Stage* DisplayObject::GetStage() const
 {
@@ -173,11 +187,20 @@ bool DisplayObject::HitsContent(QPointF local) const
 
 void DisplayObject::SetMask(Ptr mask)
 {
-    if (m_mask)
+    if (m_mask == mask)
+        return;
+    // A mask that has since been given to another node stays that node's mask.
+    if (m_mask && m_mask->m_masked == this)
+    {
         m_mask->m_isMask = false;
+        m_mask->m_masked = nullptr;
+    }
     m_mask = std::move(mask);
     if (m_mask)
+    {
         m_mask->m_isMask = true;
+        m_mask->m_masked = this;
+    }
     Invalidate();
 }
 
@@ -200,7 +223,7 @@ void DisplayObject::SetCacheAsBitmap(bool cache)
 int DisplayObject::AddListener(const QString& type, const Owner& owner, Listener fn)
 {
     const int id = ++m_nextListenerId;
-    m_listeners.push_back({id, type, owner.LifeToken(), owner.OwnerId(), std::move(fn)});
+    m_listeners.push_back({id, ++s_listenerStamp, type, owner.LifeToken(), owner.OwnerId(), std::move(fn)});
     if (type == Events::ENTER_FRAME)
         if (auto* stage = GetStage())
             stage->WatchFrames(*this);
@@ -230,14 +253,15 @@ bool DisplayObject::HasListener(const QString& type) const
     return false;
 }
 
-void DisplayObject::CallListeners(Event& event)
+void DisplayObject::CallListeners(Event& event, quint64 dispatchStamp)
 {
     // A copy: handlers may add or remove listeners, or drop this node, while the event is delivered.
     const auto listeners = m_listeners;
     const std::weak_ptr<DisplayObject> self = weak_from_this();
     for (const auto& l : listeners)
     {
-        if (l.type != event.type)
+        // A listener added by a handler of this very event (a dialog's "tap anywhere to close") waits for the next.
+        if (l.type != event.type || l.stamp > dispatchStamp)
             continue;
         const auto owner = l.owner.lock();
         if (!owner)
@@ -259,6 +283,7 @@ void DisplayObject::Dispatch(Event& event)
 {
     if (!event.target)
         event.target = this;
+    const quint64 stamp = s_listenerStamp;
     std::vector<Ptr> path;
     for (DisplayObject* node = this; node; node = node->m_parent)
     {
@@ -272,19 +297,27 @@ void DisplayObject::Dispatch(Event& event)
         // Stage listeners watch every bubbling event; nothing below can hide it from them.
         if (event.propagationStopped && !isStage)
             continue;
-        node->CallListeners(event);
+        node->CallListeners(event, stamp);
     }
 }
 
 void DisplayObject::Invalidate()
 {
     Stage* stage = GetStage();
-    // Cached pictures of the nodes above now show an old state.
+    // Cached pictures of the nodes above now show an old state. Nodes inside a picture are not painted one by
+    // one, so they keep no painted area of their own: the whole picture is what changes on the screen.
     for (DisplayObject* p = m_parent; p; p = p->m_parent)
         if (p->m_cacheAsBitmap)
+        {
             p->m_cache.image = {};
+            if (stage)
+                stage->MarkDirty(*p);
+        }
     if (stage)
         stage->MarkDirty(*this);
+    // A mask paints nothing itself; what changes on the screen is the part of the masked node that it lets show.
+    if (m_isMask && m_masked && m_masked != this)
+        m_masked->Invalidate();
 }
 
 void DisplayObject::ContentChanged()

@@ -143,7 +143,8 @@ protected:
 private:
     friend class DisplayContainer;
     void SetParent(DisplayContainer* parent) { m_parent = parent; }
-    void CallListeners(Event& event);
+    // Calls the listeners of this node that were added before the dispatch began.
+    void CallListeners(Event& event, quint64 dispatchStamp);
 
     QString m_name;
     DisplayContainer* m_parent = nullptr;
@@ -155,12 +156,16 @@ private:
     bool m_cacheAsBitmap = false;
     bool m_isMask = false;
     Ptr m_mask;
+    // The node that this one masks: what it shows changes whenever this mask does.
+    DisplayObject* m_masked = nullptr;
     QRectF m_lastPainted;
     mutable BitmapCache m_cache;
 
     struct ListenerEntry
     {
         int id;
+        // When it was added, on one count for all nodes.
+        quint64 stamp;
         QString type;
         std::weak_ptr<const void> owner;
         const void* ownerId;

@@ -14,13 +14,13 @@ void MovieClip::SetTotalFrames(int frames)
 {
     m_totalFrames = std::max(1, frames);
     if (m_currentFrame > m_totalFrames)
-        ShowFrame(m_totalFrames);
+        ApplyFrame(m_totalFrames);
 }
 
 void MovieClip::AddTrack(Track track)
 {
     m_tracks.push_back(std::move(track));
-    ShowFrame(m_currentFrame);
+    ApplyFrame(m_currentFrame);
 }
 
 QString MovieClip::CurrentLabel() const
@@ -96,7 +96,7 @@ void MovieClip::AddFrameScript(int frame, std::function<void()> fn)
     m_scripts.emplace(frame, std::move(fn));
 }
 
-void MovieClip::ShowFrame(int frame)
+void MovieClip::ApplyFrame(int frame)
 {
     frame = std::clamp(frame, 1, m_totalFrames);
     m_currentFrame = frame;
@@ -111,6 +111,12 @@ void MovieClip::ShowFrame(int frame)
             track.motion.empty() ? QTransform() : track.motion[std::min(index, track.motion.size() - 1)];
         part->SetFrameState(present, motion);
     }
+}
+
+void MovieClip::ShowFrame(int frame)
+{
+    ApplyFrame(frame);
+    frame = m_currentFrame;
     if (m_scripts.empty())
         return;
     const std::weak_ptr<DisplayObject> self = weak_from_this();

@@ -55,6 +55,8 @@ public:
     void OnRemovedFromStage() override;
 
 private:
+    // Puts the parts as the frame has them; showing a frame also runs its scripts, as arriving there does.
+    void ApplyFrame(int frame);
     void ShowFrame(int frame);
     void Beat();
     void Subscribe();

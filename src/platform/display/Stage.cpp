@@ -17,6 +17,9 @@ struct Stage::FrameTicker
 namespace
 {
 constexpr double CACHE_SCALE_STEP = 1.0 / 32;
+// Nodes marked dirty between two paints are folded into the damaged area once there are this many: a window that
+// does not paint (minimised) must not collect a mark for every step of every animation.
+constexpr size_t MAX_DIRTY_NODES = 512;
 
 // The hit target below a node, or none. A node that takes no input lets the point through to what lies below.
 DisplayObject* HitTest(const DisplayObject& node, QPointF stagePos)
@@ -30,8 +33,10 @@ DisplayObject* HitTest(const DisplayObject& node, QPointF stagePos)
     {
         if (!node.MouseEnabled())
             return nullptr;
-        const QPointF local = node.GlobalToLocal(stagePos);
-        return node.HitsContent(local) ? const_cast<DisplayObject*>(&node) : nullptr;
+        // A node scaled to nothing (about to pop in) covers no point; Qt would invert its transform to the identity.
+        bool invertible = false;
+        const QTransform toLocal = node.StageTransform().inverted(&invertible);
+        return invertible && node.HitsContent(toLocal.map(stagePos)) ? const_cast<DisplayObject*>(&node) : nullptr;
     }
     const auto& children = container->Children();
     for (auto it = children.rbegin(); it != children.rend(); ++it)
@@ -95,7 +100,8 @@ void Stage::DispatchPointer(const QString& type, DisplayObject* target, QPointF 
 void Stage::UpdateHover(DisplayObject* target, QPointF pos)
 {
     std::vector<std::weak_ptr<DisplayObject>> path;
-    for (DisplayObject* n = target; n; n = n->Parent())
+    // Over nothing, the finger is still on the stage.
+    for (DisplayObject* n = target ? target : this; n; n = n->Parent())
         path.push_back(n->weak_from_this());
     // Every node that the finger has left hears of it, innermost first.
     for (const auto& was : m_hoverPath)
@@ -223,7 +229,11 @@ void Stage::SetFocus(DisplayObject* node)
 
 void Stage::MarkDirty(const DisplayObject& node)
 {
-    m_dirty.push_back(const_cast<DisplayObject&>(node).weak_from_this());
+    // A node that moves on every frame is marked once until the next paint.
+    if (m_dirty.empty() || m_dirty.back().lock().get() != &node)
+        m_dirty.push_back(const_cast<DisplayObject&>(node).weak_from_this());
+    if (m_dirty.size() >= MAX_DIRTY_NODES)
+        FoldDirty();
     NotifyNeedsPaint();
 }
 
@@ -244,7 +254,7 @@ void Stage::NotifyNeedsPaint()
         m_onNeedsPaint();
 }
 
-QRegion Stage::CollectDamage()
+void Stage::FoldDirty()
 {
     for (const auto& weak : m_dirty)
     {
@@ -256,6 +266,11 @@ QRegion Stage::CollectDamage()
             m_damage += node->BoundsIn(nullptr).toAlignedRect().adjusted(-1, -1, 1, 1);
     }
     m_dirty.clear();
+}
+
+QRegion Stage::CollectDamage()
+{
+    FoldDirty();
     return m_damage.intersected(QRect(QPoint(0, 0), m_size));
 }
 
@@ -345,7 +360,8 @@ void Stage::PaintNode(QPainter& painter, const PaintContext& context, DisplayObj
     painter.restore();
 }
 
-void Stage::PaintSubtreeInto(QPainter& painter, const PaintContext& context, DisplayObject& node)
+void Stage::PaintSubtreeInto(QPainter& painter, const PaintContext& context, DisplayObject& node,
+                             const QTransform& stageToPicture)
 {
     node.PaintContent(painter, context);
     auto* container = dynamic_cast<DisplayContainer*>(&node);
@@ -356,9 +372,15 @@ void Stage::PaintSubtreeInto(QPainter& painter, const PaintContext& context, Dis
         if (!child->IsShown() || child->IsMask())
             continue;
         painter.save();
-        painter.setTransform(child->LocalTransform() * painter.transform());
+        const QTransform childTransform = child->LocalTransform() * painter.transform();
+        if (child->Mask())
+        {
+            painter.setTransform(stageToPicture);
+            painter.setClipPath(child->Mask()->StageShape(), Qt::IntersectClip);
+        }
+        painter.setTransform(childTransform);
         painter.setOpacity(painter.opacity() * child->Alpha());
-        PaintSubtreeInto(painter, context, *child);
+        PaintSubtreeInto(painter, context, *child, stageToPicture);
         painter.restore();
     }
 }
@@ -382,7 +404,7 @@ void Stage::PaintCached(QPainter& painter, const PaintContext& context, DisplayO
         p.translate(-local.topLeft());
         PaintContext inner = context;
         inner.deviceScale = scale;
-        PaintSubtreeInto(p, inner, node);
+        PaintSubtreeInto(p, inner, node, node.StageTransform().inverted() * p.transform());
         p.end();
         cache.image = image;
         cache.localRect = local;

@@ -73,10 +73,15 @@ private:
                    double opacity, const QRectF& area, const QTransform& base);
     void PaintCached(QPainter& painter, const PaintContext& context, DisplayObject& node, const QTransform& toStage,
                      double opacity, const QTransform& base);
-    void PaintSubtreeInto(QPainter& painter, const PaintContext& context, DisplayObject& node);
+    // Paints a node and its children into a cached picture; `stageToPicture` places the masks, which are in stage
+    // coordinates, on the picture.
+    void PaintSubtreeInto(QPainter& painter, const PaintContext& context, DisplayObject& node,
+                          const QTransform& stageToPicture);
     void DispatchPointer(const QString& type, DisplayObject* target, QPointF pos);
     void UpdateHover(DisplayObject* target, QPointF pos);
     void NotifyNeedsPaint();
+    // Turns the nodes marked dirty into damaged area.
+    void FoldDirty();
     void OnFrameTick();
 
     QSize m_size;

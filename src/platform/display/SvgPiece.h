@@ -24,6 +24,7 @@ struct PieceData
 class PieceCache
 {
 public:
+    static constexpr qint64 DEFAULT_BUDGET = 96LL * 1024 * 1024;
     static PieceCache& Instance();
     // The piece drawn at this scale (device pixels per unit), from the cache or freshly rasterised.
     QImage Get(const std::shared_ptr<const PieceData>& piece, double scale);
@@ -49,7 +50,7 @@ private:
     std::map<Key, Entry> m_entries;
     std::list<Key> m_lru;
     qint64 m_bytes = 0;
-    qint64 m_budget = 96LL * 1024 * 1024;
+    qint64 m_budget = DEFAULT_BUDGET;
     int m_rasterisations = 0;
 };
 

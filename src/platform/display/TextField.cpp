@@ -13,6 +13,8 @@ namespace
 {
 constexpr double SHRINK_STEP = 1.0;
 constexpr double CARET_WIDTH = 3.0;
+// Between the caret and the letter before it, or the edge of the box.
+constexpr double CARET_GAP = 1.0;
 constexpr double PLACEHOLDER_ALPHA = 0.55;
 } // namespace
 
@@ -108,6 +110,9 @@ void TextField::SetInput(bool input)
     {
         m_keyListener = AddListener(Events::KEY_DOWN, *this, [this](Event& e) { OnKey(e); });
         AddListener(Events::PRESS, *this, [this](Event&) { RequestFocus(); });
+        // The caret shows only while the field has the focus, however the focus comes or goes.
+        for (const QString& type : {Events::FOCUS_IN, Events::FOCUS_OUT})
+            AddListener(type, *this, [this](Event&) { ContentChanged(); });
     }
 }
 
@@ -137,7 +142,11 @@ void TextField::RequestFocus()
 {
     if (Stage* stage = GetStage())
         stage->SetFocus(this);
-    ContentChanged();
+}
+
+const QString& TextField::ShownText() const
+{
+    return m_text.isEmpty() ? m_placeholder : m_text;
 }
 
 bool TextField::Type(const QString& typed)
@@ -213,7 +222,8 @@ void TextField::FitHeight()
 double TextField::FittedSize(const QString& text) const
 {
     double size = m_fontSize;
-    if (m_fit != Fit::Shrink)
+    // A field whose height follows its text wraps it, and has the room for it at its own size.
+    if (m_fit != Fit::Shrink || m_autoHeight)
         return size;
     QFont f = EffectiveFont();
     while (size > MIN_TEXT_SIZE)
@@ -247,7 +257,7 @@ void TextField::PaintContent(QPainter& painter, const PaintContext&) const
     }
 
     const bool showPlaceholder = m_text.isEmpty() && !m_placeholder.isEmpty();
-    const QString& shown = showPlaceholder ? m_placeholder : m_text;
+    const QString& shown = ShownText();
     QFont f = EffectiveFont();
     f.setPixelSize(static_cast<int>(FittedSize(shown)));
     painter.setFont(f);
@@ -290,11 +300,27 @@ void TextField::PaintContent(QPainter& painter, const PaintContext&) const
     painter.drawText(box, flags, text);
 
     if (m_input && HasFocus())
-    {
-        const QRectF used = fm.boundingRect(box, flags, text);
-        const double x = m_text.isEmpty() ? (m_align == Align::Center ? box.center().x() : used.left()) : used.right();
-        painter.fillRect(QRectF(x + 1, box.center().y() - fm.height() / 2, CARET_WIDTH, fm.height()), m_color);
-    }
+        painter.fillRect(CaretRect(box, flags, m_text.isEmpty() ? QString() : text, fm), m_color);
+}
+
+QRectF TextField::CaretRect(const QRectF& box, int flags, const QString& shownText, const QFontMetricsF& fm) const
+{
+    // After the last letter, or where the first will go; always inside the box, or it would be painted where
+    // nothing repaints it.
+    double x = box.left() + CARET_GAP;
+    if (!shownText.isEmpty())
+        x = fm.boundingRect(box, flags, shownText).right() + CARET_GAP;
+    else if (m_align == Align::Center)
+        x = box.center().x();
+    else if (m_align == Align::Right)
+        x = box.right();
+    x = std::clamp(x, box.left(), box.right() - CARET_WIDTH - CARET_GAP);
+    double y = box.center().y() - fm.height() / 2;
+    if (m_valign == VAlign::Top)
+        y = box.top();
+    else if (m_valign == VAlign::Bottom)
+        y = box.bottom() - fm.height();
+    return QRectF(x, y, CARET_WIDTH, fm.height());
 }
 
 } // namespace platform

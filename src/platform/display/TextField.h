@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QRegularExpression>
 
 namespace platform
@@ -79,6 +80,11 @@ public:
     bool HasFocus() const;
     void RequestFocus();
 
+    // What the field shows: the placeholder while it is empty, else its text; and the size the text is drawn at
+    // once it is fitted to the box.
+    const QString& ShownText() const;
+    double ShownTextSize() const { return FittedSize(ShownText()); }
+
     QRectF ContentBounds() const override;
     void PaintContent(QPainter& painter, const PaintContext& context) const override;
 
@@ -87,6 +93,7 @@ private:
     void Changed();
     void FitHeight();
     double FittedSize(const QString& text) const;
+    QRectF CaretRect(const QRectF& box, int flags, const QString& shownText, const QFontMetricsF& fm) const;
 
     QSizeF m_box{200, 40};
     QString m_text;

@@ -1,5 +1,7 @@
 #include "platform/fsm/StateMachine.h"
 
+#include <algorithm>
+
 namespace platform
 {
 
@@ -16,10 +18,26 @@ QString StateMachine::ParentOf(const QString& name) const
 
 QStringList StateMachine::PathToRoot(const QString& name) const
 {
+    // Only declared states: a parent named but never added has no callbacks and is not a state.
     QStringList path;
-    for (QString s = name; !s.isEmpty() && !path.contains(s); s = ParentOf(s))
+    for (QString s = name; HasState(s) && !path.contains(s); s = ParentOf(s))
         path << s;
     return path;
+}
+
+void StateMachine::Enter(const QStringList& states, const StateTransition& transition)
+{
+    for (qsizetype i = 0; i < states.size(); ++i)
+    {
+        // A change asked for inside an enter callback has run to its end; what was still to enter is stale.
+        if (m_state != transition.toState)
+            break;
+        m_notYetEntered = states.mid(i + 1);
+        const auto it = m_states.find(states[i]);
+        if (it != m_states.end() && it->second.enter)
+            it->second.enter(transition);
+    }
+    m_notYetEntered.clear();
 }
 
 void StateMachine::SetInitialState(const QString& name)
@@ -27,12 +45,11 @@ void StateMachine::SetInitialState(const QString& name)
     if (!m_state.isEmpty() || !HasState(name))
         return;
     m_state = name;
-    const StateTransition t{QString(), name, m_states[name].from};
+    const StateTransition t{QString(), name, m_states.at(name).from};
     // Parents first, then the state itself.
-    const QStringList path = PathToRoot(name);
-    for (auto it = path.rbegin(); it != path.rend(); ++it)
-        if (const auto& enter = m_states[*it].enter)
-            enter(t);
+    QStringList path = PathToRoot(name);
+    std::reverse(path.begin(), path.end());
+    Enter(path, t);
     m_onTransitionComplete.Emit(t);
 }
 
@@ -54,14 +71,16 @@ bool StateMachine::ChangeState(const QString& name)
         m_onTransitionDenied.Emit(t);
         return false;
     }
-    const QStringList leaving = PathToRoot(m_state);
+    QStringList leaving = PathToRoot(m_state);
+    for (const QString& s : m_notYetEntered)
+        leaving.removeAll(s);
     const QStringList entering = PathToRoot(name);
     // Exit from the old state up to the first ancestor that the new state shares; the state reads as the old one.
     for (const QString& s : leaving)
     {
         if (entering.contains(s))
             break;
-        if (const auto& exit = m_states[s].exit)
+        if (const auto& exit = m_states.at(s).exit)
             exit(t);
     }
     m_state = name;
@@ -73,9 +92,7 @@ bool StateMachine::ChangeState(const QString& name)
             break;
         toEnter.prepend(s);
     }
-    for (const QString& s : toEnter)
-        if (const auto& enter = m_states[s].enter)
-            enter(t);
+    Enter(toEnter, t);
     m_onTransitionComplete.Emit(t);
     return true;
 }

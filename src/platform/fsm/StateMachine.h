@@ -52,9 +52,13 @@ public:
 
 private:
     QStringList PathToRoot(const QString& name) const;
+    // Runs the enter callbacks of these states in order, until one of them changes the state elsewhere.
+    void Enter(const QStringList& states, const StateTransition& transition);
 
     std::map<QString, StateSpec> m_states;
     QString m_state;
+    // While a change enters its states, those still to be entered: a change asked for meanwhile does not exit them.
+    QStringList m_notYetEntered;
 };
 
 } // namespace platform

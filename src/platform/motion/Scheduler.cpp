@@ -80,12 +80,11 @@ bool Scheduler::RunNextDueBy(qint64 limitMs)
     if (best == m_entries.end())
         return false;
 
-    const quint64 id = best->first;
     auto fn = best->second.fn;
     if (best->second.period > 0)
     {
+        // It keeps its place among entries due at the same moment: the order is the order in which they were set.
         best->second.due += best->second.period;
-        best->second.order = ++m_nextId;
         // A real clock that fell far behind catches up in one call, not one call for every missed period.
         if (best->second.due <= NowMs() && !IsManual())
             best->second.due = NowMs() + best->second.period;
@@ -94,7 +93,6 @@ bool Scheduler::RunNextDueBy(qint64 limitMs)
     {
         m_entries.erase(best);
     }
-    (void)id;
     fn();
     return true;
 }

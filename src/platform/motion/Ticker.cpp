@@ -22,7 +22,7 @@ Ticker& Ticker::Motion()
 int Ticker::Subscribe(std::weak_ptr<const void> token, std::function<void()> fn)
 {
     m_entries.push_back({++m_nextId, std::move(token), std::move(fn)});
-    if (!m_timer.IsActive())
+    if (!m_beating && !m_timer.IsActive())
     {
         m_startMs = Scheduler::Instance().NowMs();
         m_beats = 0;
@@ -56,6 +56,7 @@ void Ticker::ScheduleNext()
 void Ticker::Beat()
 {
     ++m_beats;
+    m_beating = true;
     const auto entries = m_entries;
     for (const auto& e : entries)
     {
@@ -68,6 +69,7 @@ void Ticker::Beat()
         if (still)
             e.fn();
     }
+    m_beating = false;
     std::erase_if(m_entries, [](const Entry& e) { return e.token.expired(); });
     if (!m_entries.empty())
         ScheduleNext();

@@ -39,6 +39,8 @@ private:
     int m_nextId = 0;
     qint64 m_startMs = 0;
     qint64 m_beats = 0;
+    // Inside a beat the timer is spent but the ticker is still running: a subscriber joining then keeps the phase.
+    bool m_beating = false;
     Timer m_timer;
 };
 

@@ -125,12 +125,19 @@ std::pair<double, double> Tweens::PlanThrow(double start, const ThrowSpec& spec,
     const double slope = StartSlope(ease);
     const double low = std::min(spec.minimum, spec.maximum);
     const double high = std::max(spec.minimum, spec.maximum);
-    const double speed = std::abs(spec.velocity);
+    // A velocity that is no number (a rate over no time) throws nothing.
+    const double velocity = std::isnan(spec.velocity) ? 0.0 : spec.velocity;
+    const double speed = std::abs(velocity);
     // Left alone, the motion slows to a stop in speed / resistance seconds; the ease then leaves at the thrown speed.
     double duration = spec.resistance > 0 ? speed / spec.resistance : spec.maxDuration;
     duration = std::clamp(duration, spec.minDuration, spec.maxDuration);
-    double end = start + spec.velocity * duration / slope;
-    if (end < low || end > high)
+    double end = start + velocity * duration / slope;
+    // Released beyond a limit, the content returns to that limit whichever way it was thrown.
+    if (start > high)
+        end = high;
+    else if (start < low)
+        end = low;
+    else if (end < low || end > high)
     {
         end = std::clamp(end, low, high);
         // Reaching a limit sooner: keep the speed at the start as close to the thrown one as the bounds allow.
@@ -167,7 +174,9 @@ void Tweens::KillTweensOf(const DisplayObject* target)
 
 bool Tweens::IsTweening(const DisplayObject* target) const
 {
-    return std::any_of(m_tweens.begin(), m_tweens.end(), [target](const Tween& t) { return t.key == target; });
+    // A tween whose target is gone waits for the next tick to be dropped; a new node may already have its address.
+    return std::any_of(m_tweens.begin(), m_tweens.end(),
+                       [target](const Tween& t) { return t.key == target && !t.life.expired(); });
 }
 
 void Tweens::EnsureTicking()
@@ -179,16 +188,18 @@ void Tweens::EnsureTicking()
 void Tweens::Step(Tween& t, double progress)
 {
     const double k = ApplyEase(t.ease, progress);
+    // The last step lands on the end value itself: from + (to - from) can miss it by a rounding.
+    const auto between = [progress, k](double from, double to) { return progress >= 1.0 ? to : from + (to - from) * k; };
     if (t.setter)
     {
-        t.setter(t.valueFrom + (t.valueTo - t.valueFrom) * k);
+        t.setter(between(t.valueFrom, t.valueTo));
         return;
     }
     auto target = t.target.lock();
     if (!target)
         return;
     for (const auto& c : t.channels)
-        SetProp(*target, c.prop, c.from + (c.to - c.from) * k);
+        SetProp(*target, c.prop, between(c.from, c.to));
 }
 
 void Tweens::Tick()

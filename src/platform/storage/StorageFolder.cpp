@@ -31,7 +31,8 @@ bool StorageFolder::SetRoot(const QString& path)
 
 QString StorageFolder::PathOf(const QString& relative) const
 {
-    if (m_root.isEmpty())
+    // An absolute path names a place of its own, never one inside the folder.
+    if (m_root.isEmpty() || QDir::isAbsolutePath(relative))
         return {};
     const QString clean = QDir::cleanPath(m_root + QLatin1Char('/') + relative);
     // A name from outside (an id, a file name) must not lead out of the folder.

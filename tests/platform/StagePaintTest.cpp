@@ -1,0 +1,203 @@
+// What the stage paints: nothing when still, only what changed when not, and pictures of cached nodes reused.
+
+#include "StageFixture.h"
+
+#include "platform/display/MovieClip.h"
+#include "platform/display/TextField.h"
+#include "platform/motion/Tweens.h"
+
+#include <functional>
+
+using namespace platform;
+
+namespace
+{
+
+constexpr qint64 IDLE_MS = 3000;
+// Damage rectangles are widened by a pixel on each side for antialiased edges.
+constexpr int DAMAGE_MARGIN = 1;
+
+int AreaOf(const QRegion& region)
+{
+    int area = 0;
+    for (const QRect& r : region)
+        area += r.width() * r.height();
+    return area;
+}
+
+// A node that counts how often its content is drawn.
+class CountingNode : public DisplayObject
+{
+public:
+    static constexpr double SIDE = 20;
+    QRectF ContentBounds() const override { return QRectF(0, 0, SIDE, SIDE); }
+    void PaintContent(QPainter& painter, const PaintContext&) const override
+    {
+        ++m_paints;
+        painter.fillRect(ContentBounds(), m_color);
+    }
+    void SetColor(QColor color)
+    {
+        m_color = color;
+        ContentChanged();
+    }
+    int Paints() const { return m_paints; }
+
+private:
+    QColor m_color = Qt::blue;
+    mutable int m_paints = 0;
+};
+
+} // namespace
+
+class StagePaintTest : public StageFixture
+{
+protected:
+    // Paints only what the stage reports as damaged onto the last picture, as the window does.
+    void RepaintDamage(QImage& screen)
+    {
+        QPainter painter(&screen);
+        m_stage->Render(painter, PaintContext{}, m_stage->CollectDamage());
+    }
+    QImage FullPaint()
+    {
+        QImage screen = m_stage->RenderImage();
+        EXPECT_FALSE(m_stage->NeedsPaint());
+        return screen;
+    }
+};
+
+TEST_F(StagePaintTest, AStillStagePaintsNothing)
+{
+    auto clip = MovieClip::Create();
+    clip->SetTotalFrames(10);
+    clip->AddChild(Shape::Rect(0, 0, 40, 40, Qt::blue));
+    m_stage->AddChild(clip);
+    clip->GotoAndPlay(1);
+    auto text = TextField::Create();
+    text->SetText("Hello");
+    text->SetInput(true);
+    m_stage->AddChild(text);
+    auto box = Box("box", QRectF(0, 0, 10, 10));
+    Tweens::Instance().To(box, 0.2, {{Prop::X, 100}}, Ease::QuadOut);
+    Advance(IDLE_MS);
+    clip->Stop();
+
+    int requests = 0;
+    m_stage->m_onNeedsPaint = [&] { ++requests; };
+    FullPaint();
+    const int paints = m_stage->PaintCount();
+    Advance(IDLE_MS);
+    EXPECT_EQ(requests, 0);
+    EXPECT_FALSE(m_stage->NeedsPaint());
+    EXPECT_TRUE(m_stage->CollectDamage().isEmpty());
+    EXPECT_EQ(m_stage->PaintCount(), paints);
+}
+
+TEST_F(StagePaintTest, AMovedNodeDamagesItsOldAndNewPlaceOnly)
+{
+    Box("background", QRectF(0, 0, 200, 200), nullptr, Qt::white);
+    auto group = Group("group");
+    auto box = Box("box", QRectF(0, 0, 20, 20), group.get());
+    box->SetPosition(10, 10);
+    FullPaint();
+
+    box->SetPosition(100, 120);
+    const QRegion damage = m_stage->CollectDamage();
+    EXPECT_TRUE(damage.contains(QRect(10, 10, 20, 20)));
+    EXPECT_TRUE(damage.contains(QRect(100, 120, 20, 20)));
+    const int side = 20 + 2 * DAMAGE_MARGIN;
+    EXPECT_LE(AreaOf(damage), 2 * side * side);
+}
+
+namespace
+{
+struct Change : NamedCase
+{
+    std::function<void(DisplayContainer& scene)> apply;
+};
+} // namespace
+
+class StageRepaintTest : public StagePaintTest, public testing::WithParamInterface<Change>
+{
+protected:
+    // Overlapping pieces of every kind that the changes below touch.
+    void BuildScene()
+    {
+        Box("floor", QRectF(0, 100, 200, 100), nullptr, Qt::darkGreen);
+        auto group = Group("group");
+        Box("box", QRectF(20, 20, 30, 30), group.get(), Qt::red);
+        Box("other", QRectF(60, 20, 30, 30), group.get(), Qt::yellow);
+
+        auto cached = Group("cached");
+        cached->SetPosition(100, 40);
+        Box("inner", QRectF(0, 0, 30, 30), cached.get(), Qt::blue);
+        cached->SetCacheAsBitmap(true);
+
+        auto masked = Group("masked");
+        auto under = Box("under", QRectF(0, 120, 200, 60), masked.get(), Qt::magenta);
+        auto window = Shape::Rect(10, 130, 40, 40, Qt::white);
+        window->SetName("window");
+        masked->AddChild(window);
+        under->SetMask(window);
+
+        auto clip = MovieClip::Create();
+        clip->SetName("clip");
+        clip->SetTotalFrames(2);
+        auto part = Box("part", QRectF(150, 150, 30, 30), clip.get(), Qt::cyan);
+        clip->AddTrack({part, {true, false}, {}});
+        m_stage->AddChild(clip);
+    }
+};
+
+TEST_P(StageRepaintTest, PaintingTheDamageGivesTheSamePictureAsPaintingEverything)
+{
+    BuildScene();
+    QImage screen = FullPaint();
+    GetParam().apply(*m_stage);
+    RepaintDamage(screen);
+    EXPECT_EQ(screen, m_stage->RenderImage());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StageRepaintTest,
+    testing::Values(
+        Change{"Move", [](DisplayContainer& s) { s.FindAs<Shape>("box")->SetPosition(70, 90); }},
+        Change{"Hide", [](DisplayContainer& s) { s.FindAs<Shape>("box")->SetVisible(false); }},
+        Change{"Remove", [](DisplayContainer& s) { s.FindAs<Shape>("box")->RemoveFromParent(); }},
+        Change{"MoveTheGroup", [](DisplayContainer& s) { s.FindAs<DisplayContainer>("group")->SetY(60); }},
+        Change{"FadeTheGroup", [](DisplayContainer& s) { s.FindAs<DisplayContainer>("group")->SetAlpha(0.5); }},
+        Change{"MoveInsideACachedNode", [](DisplayContainer& s) { s.FindAs<Shape>("inner")->SetX(40); }},
+        Change{"MoveTheMask", [](DisplayContainer& s) { s.FindAs<Shape>("window")->SetX(80); }},
+        Change{"NextFrame", [](DisplayContainer& s) { s.FindAs<MovieClip>("clip")->GotoAndStop(2); }},
+        Change{"BringToFront",
+               [](DisplayContainer& s)
+               {
+                   auto group = s.FindAs<DisplayContainer>("group");
+                   s.FindAs<Shape>("box")->SetPosition(45, 5);
+                   group->BringToFront(group->ChildByName("box").get());
+               }},
+        Change{"Unmask", [](DisplayContainer& s) { s.FindAs<Shape>("under")->SetMask(nullptr); }},
+        Change{"ShrinkTheCachedNode", [](DisplayContainer& s) { s.FindAs<DisplayContainer>("cached")->SetScale(0.5); }},
+        Change{"MoveIntoACachedNode",
+               [](DisplayContainer& s) { s.FindAs<DisplayContainer>("cached")->AddChild(s.FindAs<Shape>("other")); }}),
+    [](const testing::TestParamInfo<Change>& info) { return info.param.name; });
+
+TEST_F(StagePaintTest, ACachedNodeIsRedrawnFromItsPictureWhileItOnlyMoves)
+{
+    auto node = std::make_shared<CountingNode>();
+    node->SetCacheAsBitmap(true);
+    m_stage->AddChild(node);
+    FullPaint();
+    EXPECT_EQ(node->Paints(), 1);
+
+    node->SetPosition(50, 60);
+    const QImage moved = FullPaint();
+    EXPECT_EQ(node->Paints(), 1);
+    EXPECT_EQ(moved.pixelColor(60, 70), QColor(Qt::blue));
+
+    node->SetColor(Qt::green);
+    const QImage changed = FullPaint();
+    EXPECT_EQ(node->Paints(), 2);
+    EXPECT_EQ(changed.pixelColor(60, 70), QColor(Qt::green));
+}

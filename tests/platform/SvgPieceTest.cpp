@@ -1,0 +1,78 @@
+// Still pieces of artwork: rasterised once for each scale on first sight, into one bounded cache for all instances.
+
+#include "StageFixture.h"
+
+#include "platform/display/SvgPiece.h"
+
+using namespace platform;
+
+namespace
+{
+const QRectF PIECE_BOUNDS(0, 0, 40, 40);
+
+std::shared_ptr<const PieceData> Piece(QColor color)
+{
+    const QString svg = QStringLiteral(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 40 40" width="40" )"
+                                       R"(height="40"><rect width="40" height="40" fill="%1"/></svg>)")
+                            .arg(color.name());
+    return std::make_shared<const PieceData>(PieceData{svg.toUtf8(), PIECE_BOUNDS});
+}
+} // namespace
+
+class SvgPieceTest : public StageFixture
+{
+protected:
+    void SetUp() override
+    {
+        StageFixture::SetUp();
+        Cache().Clear();
+        m_before = Cache().Rasterisations();
+    }
+    void TearDown() override
+    {
+        Cache().SetBudget(PieceCache::DEFAULT_BUDGET);
+        Cache().Clear();
+        StageFixture::TearDown();
+    }
+    static PieceCache& Cache() { return PieceCache::Instance(); }
+    SvgPiece::Ptr Show(const std::shared_ptr<const PieceData>& data, QPointF at)
+    {
+        auto piece = SvgPiece::Create(data);
+        piece->SetPosition(at.x(), at.y());
+        m_stage->AddChild(piece);
+        return piece;
+    }
+
+    int Rasterised() const { return Cache().Rasterisations() - m_before; }
+
+    int m_before = 0;
+};
+
+TEST_F(SvgPieceTest, InstancesShareOnePicturePerScale)
+{
+    const auto data = Piece(Qt::blue);
+    Show(data, {0, 0});
+    auto big = Show(data, {50, 0});
+    const QImage first = m_stage->RenderImage();
+    EXPECT_EQ(first.pixelColor(20, 20), QColor(Qt::blue));
+    EXPECT_EQ(Rasterised(), 1);
+
+    big->SetScale(2);
+    m_stage->RenderImage();
+    EXPECT_EQ(Rasterised(), 2);
+    big->SetX(100);
+    m_stage->RenderImage();
+    m_stage->RenderImage(2.0); // the small one at twice the size is the big one's picture
+    EXPECT_EQ(Rasterised(), 3);
+}
+
+TEST_F(SvgPieceTest, TheCacheStaysInsideItsBudget)
+{
+    const qint64 onePicture = static_cast<qint64>(PIECE_BOUNDS.width() * PIECE_BOUNDS.height()) * 4;
+    Cache().SetBudget(2 * onePicture);
+    for (const QColor color : {Qt::red, Qt::green, Qt::blue, Qt::yellow})
+        Show(Piece(color), {0, 0});
+    m_stage->RenderImage();
+    EXPECT_EQ(Rasterised(), 4);
+    EXPECT_LE(Cache().Bytes(), 2 * onePicture);
+}

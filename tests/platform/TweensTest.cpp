@@ -1,0 +1,224 @@
+// Property tweens, throws and the velocity tracker, on the manual clock.
+
+#include "PlatformTest.h"
+
+#include "platform/display/Shape.h"
+#include "platform/motion/Ticker.h"
+#include "platform/motion/Tweens.h"
+
+#include <cmath>
+#include <limits>
+
+using namespace platform;
+
+namespace
+{
+constexpr double SECOND = 1.0;
+constexpr qint64 SECOND_MS = 1000;
+constexpr double PRECISION = 1e-9;
+} // namespace
+
+class TweensTest : public PlatformTest
+{
+protected:
+    void SetUp() override
+    {
+        PlatformTest::SetUp();
+        // Tweens started now line up with the beat of the motion ticker, which starts with them.
+        ASSERT_FALSE(Ticker::Motion().IsRunning());
+        m_node = Shape::Rect(0, 0, 10, 10, Qt::red);
+    }
+    void TearDown() override
+    {
+        m_node.reset();
+        PlatformTest::TearDown();
+    }
+    Tweens& TweensOf() { return Tweens::Instance(); }
+
+    Shape::Ptr m_node;
+};
+
+TEST_F(TweensTest, ReachesItsEndValueExactlyAtItsDuration)
+{
+    // Start and end chosen so that start + (end - start) is not end in floating point.
+    constexpr double FROM = 0.7, TO = 0.1;
+    ASSERT_NE(FROM + (TO - FROM) * 1.0, TO);
+    m_node->SetAlpha(FROM);
+    bool done = false;
+    TweensOf().To(m_node, SECOND, {{Prop::Alpha, TO}, {Prop::X, 300}}, Ease::CubicInOut, [&] { done = true; });
+    Advance(SECOND_MS - 1);
+    EXPECT_FALSE(done);
+    EXPECT_LT(m_node->X(), 300);
+    Advance(1);
+    EXPECT_TRUE(done);
+    EXPECT_EQ(m_node->Alpha(), TO);
+    EXPECT_EQ(m_node->X(), 300);
+    EXPECT_FALSE(TweensOf().IsTweening(m_node.get()));
+}
+
+namespace
+{
+struct EaseCase : NamedCase
+{
+    Ease ease;
+    double t;
+    double expected;
+};
+} // namespace
+
+class EaseTest : public TweensTest, public testing::WithParamInterface<EaseCase>
+{
+};
+
+TEST_P(EaseTest, FollowsTheNamedCurve)
+{
+    const EaseCase& c = GetParam();
+    EXPECT_NEAR(ApplyEase(c.ease, c.t), c.expected, PRECISION);
+    TweensOf().To(m_node, SECOND, {{Prop::X, 100}}, c.ease);
+    Advance(static_cast<qint64>(std::llround(c.t * SECOND_MS)));
+    EXPECT_NEAR(m_node->X(), 100 * c.expected, PRECISION);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EaseTest,
+    testing::Values(EaseCase{"QuintInOutFirstQuarter", Ease::QuintInOut, 0.25, 16 * std::pow(0.25, 5)},
+                    EaseCase{"QuintInOutThirdQuarter", Ease::QuintInOut, 0.75, 1 - std::pow(-2 * 0.75 + 2, 5) / 2},
+                    EaseCase{"QuartOutMiddle", Ease::QuartOut, 0.5, 1 - std::pow(1 - 0.5, 4)},
+                    EaseCase{"QuadInMiddle", Ease::QuadIn, 0.5, 0.25}, EaseCase{"LinearThird", Ease::Linear, 0.3, 0.3}),
+    [](const testing::TestParamInfo<EaseCase>& info) { return info.param.name; });
+
+TEST_F(TweensTest, ACompletionMayDestroyTheTargetAndStartAnotherTween)
+{
+    auto other = Shape::Rect(0, 0, 10, 10, Qt::blue);
+    std::weak_ptr<DisplayObject> target = m_node;
+    TweensOf().To(m_node, 0.5, {{Prop::Y, 50}}, Ease::Linear,
+                  [&]
+                  {
+                      m_node.reset();
+                      TweensOf().To(other, 0.5, {{Prop::Y, 80}}, Ease::Linear);
+                  });
+    Advance(SECOND_MS);
+    EXPECT_TRUE(target.expired());
+    EXPECT_EQ(other->Y(), 80);
+}
+
+TEST_F(TweensTest, KillTweensOfStopsThemWhereTheyAre)
+{
+    bool done = false;
+    TweensOf().To(m_node, SECOND, {{Prop::X, 100}}, Ease::Linear, [&] { done = true; });
+    Advance(SECOND_MS / 2);
+    const double halfway = m_node->X();
+    TweensOf().KillTweensOf(m_node.get());
+    Advance(SECOND_MS);
+    EXPECT_EQ(m_node->X(), halfway);
+    EXPECT_FALSE(done);
+}
+
+TEST_F(TweensTest, ATweenOfADestroyedTargetIsDroppedSilently)
+{
+    bool done = false;
+    TweensOf().To(m_node, SECOND, {{Prop::X, 100}}, Ease::Linear, [&] { done = true; });
+    const DisplayObject* address = m_node.get();
+    Advance(SECOND_MS / 4);
+    m_node.reset();
+    Advance(SECOND_MS);
+    EXPECT_FALSE(done);
+    EXPECT_FALSE(TweensOf().IsTweening(address));
+    EXPECT_EQ(TweensOf().ActiveCount(), 0);
+    EXPECT_FALSE(Ticker::Motion().IsRunning());
+}
+
+namespace
+{
+constexpr double LOW = -500, HIGH = 0;
+constexpr double INF = std::numeric_limits<double>::infinity();
+
+struct ThrowCase : NamedCase
+{
+    double start;
+    double velocity;
+    // NaN: anywhere inside the limits.
+    double expectedEnd;
+};
+} // namespace
+
+class ThrowTest : public TweensTest, public testing::WithParamInterface<ThrowCase>
+{
+};
+
+// Whatever the velocity, the content comes to rest inside its limits within the allowed time; released beyond a
+// limit, it returns to that limit.
+TEST_P(ThrowTest, ComesToRestInsideTheLimits)
+{
+    const ThrowCase& c = GetParam();
+    ThrowSpec spec;
+    spec.velocity = c.velocity;
+    spec.minimum = LOW;
+    spec.maximum = HIGH;
+    spec.minDuration = 0.5;
+    spec.maxDuration = 2;
+    m_node->SetY(c.start);
+    const auto [end, seconds] = Tweens::PlanThrow(c.start, spec, Ease::QuartOut);
+    EXPECT_GE(seconds, spec.minDuration);
+    EXPECT_LE(seconds, spec.maxDuration);
+
+    bool done = false;
+    TweensOf().Throw(m_node, Prop::Y, spec, Ease::QuartOut, [&] { done = true; });
+    Advance(static_cast<qint64>(spec.minDuration * SECOND_MS) - 1);
+    EXPECT_FALSE(done) << "rests before the minimum duration";
+    Advance(static_cast<qint64>((spec.maxDuration - spec.minDuration) * SECOND_MS) + 1);
+    EXPECT_TRUE(done) << "moves past the maximum duration";
+    EXPECT_EQ(m_node->Y(), end);
+    EXPECT_GE(m_node->Y(), LOW);
+    EXPECT_LE(m_node->Y(), HIGH);
+    if (!std::isnan(c.expectedEnd))
+    {
+        EXPECT_EQ(m_node->Y(), c.expectedEnd);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ThrowTest,
+                         testing::Values(ThrowCase{"StillStaysPut", -200, 0, -200},
+                                         ThrowCase{"GentleStaysInside", -200, 100, NAN},
+                                         ThrowCase{"HardStopsAtTheTop", -200, 5000, HIGH},
+                                         ThrowCase{"HardStopsAtTheBottom", -200, -5000, LOW},
+                                         ThrowCase{"InfiniteStopsAtALimit", -200, INF, HIGH},
+                                         ThrowCase{"NotANumberStaysPut", -200, NAN, -200},
+                                         ThrowCase{"BeyondTheTopReturnsThere", 80, 0, HIGH},
+                                         ThrowCase{"BeyondTheTopThrownBackStillEndsThere", 80, -5000, HIGH},
+                                         ThrowCase{"BeyondTheBottomThrownOnEndsThere", -600, -300, LOW}),
+                         [](const testing::TestParamInfo<ThrowCase>& info) { return info.param.name; });
+
+TEST_F(TweensTest, AThrowStopsWhereItIsOnTheNextPress)
+{
+    ThrowSpec spec;
+    spec.velocity = 2000;
+    spec.minimum = 0;
+    spec.maximum = 10000;
+    TweensOf().Throw(m_node, Prop::X, spec, Ease::QuartOut);
+    Advance(SECOND_MS / 5);
+    TweensOf().KillTweensOf(m_node.get());
+    const double x = m_node->X();
+    EXPECT_GT(x, 0);
+    Advance(SECOND_MS * 5);
+    EXPECT_EQ(m_node->X(), x);
+}
+
+TEST_F(TweensTest, VelocityIsZeroWhenNoTimeHasPassed)
+{
+    VelocityTracker tracker(m_node, Prop::Y);
+    m_node->SetY(400);
+    EXPECT_EQ(tracker.Velocity(), 0);
+}
+
+TEST_F(TweensTest, VelocityOfASteadyMotion)
+{
+    constexpr double PIXELS_PER_SECOND = -750;
+    const qint64 start = Now();
+    // Moves the node at every beat, before the tracker samples it.
+    const auto mover = std::make_shared<char>(0);
+    Ticker::Motion().Subscribe(mover, [&] { m_node->SetY(PIXELS_PER_SECOND * (Now() - start) / SECOND_MS); });
+    VelocityTracker tracker(m_node, Prop::Y);
+    Advance(SECOND_MS / 2);
+    EXPECT_NEAR(tracker.Velocity(), PIXELS_PER_SECOND, 1e-6);
+}
