@@ -23,7 +23,8 @@ protected:
     void Open(Database& database)
     {
         bool opened = false;
-        database.Open(m_owner, [&] { opened = true; }, [](const QString& e) { ADD_FAILURE() << e.toStdString(); });
+        database.Open(
+            m_owner, [&] { opened = true; }, [](const QString& e) { ADD_FAILURE() << e.toStdString(); });
         ASSERT_TRUE(WaitUntil([&] { return opened; }));
     }
 
@@ -31,8 +32,9 @@ protected:
     Database::Rows Query(Database& database, const QString& sql, const QVariantMap& values = {})
     {
         std::optional<Database::Rows> rows;
-        database.Execute(sql, values, m_owner, [&](const Database::Rows& r) { rows = r; },
-                         [](const QString& e) { ADD_FAILURE() << e.toStdString(); });
+        database.Execute(
+            sql, values, m_owner, [&](const Database::Rows& r) { rows = r; },
+            [](const QString& e) { ADD_FAILURE() << e.toStdString(); });
         EXPECT_TRUE(WaitUntil([&] { return rows.has_value(); }));
         return rows.value_or(Database::Rows{});
     }
@@ -69,7 +71,8 @@ TEST_F(DatabaseTest, StatementsRunInTheOrderGivenWithValuesBoundByName)
                      {{":fbid", "999"}, {":data", "[]"}}, m_owner, note("update"));
     Database::Rows rows;
     database.Execute("SELECT FBID, DashboardData FROM tbldashboard WHERE FBID = :fbid", {{":fbid", "100"}}, m_owner,
-                     [&](const Database::Rows& r) {
+                     [&](const Database::Rows& r)
+                     {
                          order << "select";
                          rows = r;
                      });
@@ -86,8 +89,9 @@ TEST_F(DatabaseTest, AFailedStatementReportsItsErrorAndTheNextStillRuns)
     Database database;
     Open(database);
     QString error;
-    database.Execute("SELECT * FROM tblmissing", {}, m_owner, [](const Database::Rows&) { ADD_FAILURE(); },
-                     [&](const QString& e) { error = e; });
+    database.Execute(
+        "SELECT * FROM tblmissing", {}, m_owner, [](const Database::Rows&) { ADD_FAILURE(); },
+        [&](const QString& e) { error = e; });
     EXPECT_EQ(Query(database, "SELECT :n + 1 AS answer", {{":n", 41}}).value(0).value("answer"), 42);
     EXPECT_TRUE(error.contains("tblmissing")) << error.toStdString();
 }
@@ -111,9 +115,11 @@ TEST_F(DatabaseTest, AFileOutsideTheFolderFailsToOpenAndFailsWhatWaits)
 {
     Database database("../outside.db");
     QString openError, statementError;
-    database.Open(m_owner, [] { ADD_FAILURE(); }, [&](const QString& e) { openError = e; });
-    database.Execute("SELECT 1", {}, m_owner, [](const Database::Rows&) { ADD_FAILURE(); },
-                     [&](const QString& e) { statementError = e; });
+    database.Open(
+        m_owner, [] { ADD_FAILURE(); }, [&](const QString& e) { openError = e; });
+    database.Execute(
+        "SELECT 1", {}, m_owner, [](const Database::Rows&) { ADD_FAILURE(); },
+        [&](const QString& e) { statementError = e; });
     ASSERT_TRUE(WaitUntil([&] { return !openError.isEmpty() && !statementError.isEmpty(); }));
     EXPECT_FALSE(database.IsOpen());
 }

@@ -122,7 +122,6 @@ TEST_F(NetHttpClientTest, TheTimeLimitRunsOnTheSchedulersClockAndFails)
     m_clock->Advance(1);
     ASSERT_TRUE(WaitUntil([&] { return outcome.Heard(); }));
     EXPECT_TRUE(outcome.failure);
-
 }
 
 TEST_F(NetHttpClientTest, AGoneOwnerAndACancelledCallHearNothing)
@@ -152,10 +151,13 @@ TEST_F(NetHttpClientTest, AClientMayBeDestroyedByItsOwnCallback)
     LoopbackServer server;
     auto client = std::make_unique<HttpClient>();
     bool heard = false;
-    client->Download(server.Url(), m_owner, [&](const QByteArray&) {
-        client.reset();
-        heard = true;
-    }, {});
+    client->Download(server.Url(), m_owner,
+                     [&](const QByteArray&)
+                     {
+                         client.reset();
+                         heard = true;
+                     },
+                     {});
     client->Download(server.Url(), m_owner, [&](const QByteArray&) { ADD_FAILURE() << "outlived its client"; }, {});
     ASSERT_TRUE(WaitUntil([&] { return heard; }));
     QCoreApplication::processEvents();

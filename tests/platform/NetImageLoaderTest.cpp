@@ -93,11 +93,13 @@ TEST_F(NetImageLoaderTest, APictureLandsInItsContainerAtTheRequestedSize)
 
 TEST_F(NetImageLoaderTest, AQueueStartsWhenAskedAFewAtATimeAndIsCancelledWhole)
 {
-    LoopbackServer server([](const Request& r) -> std::optional<Response> {
-        if (r.target == "/fence.png")
-            return Response{200, Png()};
-        return std::nullopt;
-    });
+    LoopbackServer server(
+        [](const Request& r) -> std::optional<Response>
+        {
+            if (r.target == "/fence.png")
+                return Response{200, Png()};
+            return std::nullopt;
+        });
     const auto container = DisplayContainer::Create();
     constexpr int QUEUED = ImageLoader::DOWNLOADS_AT_ONCE + 2;
     for (int i = 0; i < QUEUED; ++i)
@@ -154,9 +156,10 @@ TEST_F(NetImageLoaderTest, ADownloadIntoAGoneContainerIsDropped)
 
 TEST_F(NetImageLoaderTest, WhatIsNoPictureFailsWithTheCallersValue)
 {
-    LoopbackServer server([](const Request& r) {
-        return r.target == "/missing.png" ? Response{404, {}} : Response{200, "<html>not a picture</html>"};
-    });
+    LoopbackServer server(
+        [](const Request& r) {
+            return r.target == "/missing.png" ? Response{404, {}} : Response{200, "<html>not a picture</html>"};
+        });
     const auto container = DisplayContainer::Create();
     m_loader.Add("q", server.Url("/missing.png"), Counted(container, 1));
     m_loader.Add("q", server.Url("/page.png"), Counted(container, 2));

@@ -21,7 +21,8 @@ protected:
 
 TEST_F(NetNetworkInformationTest, AServerOnLoopbackCountsAsConnected)
 {
-    for (const char* server : {"http://127.0.0.1:8642", "http://localhost:8642/php", "http://[::1]:80", "http://127.8.9.10"})
+    for (const char* server :
+         {"http://127.0.0.1:8642", "http://localhost:8642/php", "http://[::1]:80", "http://127.8.9.10"})
     {
         Info().SetServerAddress(QUrl(server));
         EXPECT_TRUE(Info().IsConnected()) << server;

@@ -87,8 +87,7 @@ public:
     // Returns the answer to a request, or none to hold it until Release.
     using Handler = std::function<std::optional<Response>(const Request&)>;
 
-    explicit LoopbackServer(Handler handler = [](const Request&) { return Response{}; })
-        : m_handler(std::move(handler))
+    explicit LoopbackServer(Handler handler = [](const Request&) { return Response{}; }) : m_handler(std::move(handler))
     {
         EXPECT_TRUE(m_server.listen(QHostAddress::LocalHost, 0));
         QObject::connect(&m_server, &QTcpServer::newConnection, [this] { Accept(); });
@@ -116,14 +115,16 @@ private:
         while (QTcpSocket* socket = m_server.nextPendingConnection())
         {
             auto buffer = std::make_shared<QByteArray>();
-            QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket, buffer] {
-                *buffer += socket->readAll();
-                if (auto request = Parse(*buffer))
-                {
-                    QObject::disconnect(socket, &QTcpSocket::readyRead, socket, nullptr);
-                    Handle(socket, *request);
-                }
-            });
+            QObject::connect(socket, &QTcpSocket::readyRead, socket,
+                             [this, socket, buffer]
+                             {
+                                 *buffer += socket->readAll();
+                                 if (auto request = Parse(*buffer))
+                                 {
+                                     QObject::disconnect(socket, &QTcpSocket::readyRead, socket, nullptr);
+                                     Handle(socket, *request);
+                                 }
+                             });
             QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
         }
     }

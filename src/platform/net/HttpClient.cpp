@@ -22,7 +22,8 @@ constexpr int FIRST_STATUS_AFTER_SUCCESS = 300;
 bool IsWebAddress(const QUrl& url)
 {
     const QString scheme = url.scheme().toLower();
-    return url.isValid() && !url.host().isEmpty() && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
+    return url.isValid() && !url.host().isEmpty() &&
+           (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
 }
 
 bool IsSuccess(int status)
@@ -166,8 +167,7 @@ HttpClient::CallId HttpClient::Send(Verb verb, QNetworkRequest request, const QB
     }
     QObject::connect(c.reply, &QNetworkReply::readyRead, m_receiver.get(), [this, id] { OnReadyRead(id); });
     QObject::connect(c.reply, &QNetworkReply::finished, m_receiver.get(), [this, id] { OnFinished(id); });
-    c.limit.Once(m_timeLimitMs,
-                 [this, id] { Fail(id, QStringLiteral("No answer within %1 ms").arg(m_timeLimitMs)); });
+    c.limit.Once(m_timeLimitMs, [this, id] { Fail(id, QStringLiteral("No answer within %1 ms").arg(m_timeLimitMs)); });
     return id;
 }
 
@@ -203,19 +203,23 @@ void HttpClient::OnFinished(CallId id)
 
 void HttpClient::Succeed(CallId id, Answer answer)
 {
-    Deliver(id, [answer = std::move(answer)](Call& c) {
-        if (c.done)
-            c.done(answer);
-    });
+    Deliver(id,
+            [answer = std::move(answer)](Call& c)
+            {
+                if (c.done)
+                    c.done(answer);
+            });
 }
 
 void HttpClient::Fail(CallId id, const QString& message)
 {
     qCInfo(lcHttp) << "call" << id << "failed:" << message;
-    Deliver(id, [message](Call& c) {
-        if (c.failed)
-            c.failed(message);
-    });
+    Deliver(id,
+            [message](Call& c)
+            {
+                if (c.failed)
+                    c.failed(message);
+            });
 }
 
 void HttpClient::Deliver(CallId id, std::function<void(Call&)> report)
@@ -227,16 +231,18 @@ void HttpClient::Deliver(CallId id, std::function<void(Call&)> report)
     c.reported = true;
     c.Detach(m_receiver.get());
     const std::weak_ptr<char> wanted = c.wanted;
-    QTimer::singleShot(0, QCoreApplication::instance(), [this, id, wanted, report = std::move(report)] {
-        if (wanted.expired())
-            return;
-        // Out of the table before the callback, which may well destroy this client.
-        auto node = m_calls.extract(id);
-        Call& call = *node.mapped();
-        if (call.owner.expired())
-            return;
-        report(call);
-    });
+    QTimer::singleShot(0, QCoreApplication::instance(),
+                       [this, id, wanted, report = std::move(report)]
+                       {
+                           if (wanted.expired())
+                               return;
+                           // Out of the table before the callback, which may well destroy this client.
+                           auto node = m_calls.extract(id);
+                           Call& call = *node.mapped();
+                           if (call.owner.expired())
+                               return;
+                           report(call);
+                       });
 }
 
 void HttpClient::Cancel(CallId id)

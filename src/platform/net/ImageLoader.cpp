@@ -57,11 +57,13 @@ void ImageLoader::Pump(const QString& name)
         auto& running = queue.running.emplace(ticket, std::move(item)).first->second;
         running.call = m_client.Download(
             url, *this,
-            [this, name, ticket](const QByteArray& bytes) {
+            [this, name, ticket](const QByteArray& bytes)
+            {
                 if (auto item = Finish(name, ticket))
                     Land(std::move(*item), bytes);
             },
-            [this, name, ticket](const QString& message) {
+            [this, name, ticket](const QString& message)
+            {
                 auto item = Finish(name, ticket);
                 if (!item)
                     return;

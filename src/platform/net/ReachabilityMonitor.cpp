@@ -3,9 +3,7 @@
 namespace platform
 {
 
-ReachabilityMonitor::ReachabilityMonitor(QUrl url, qint64 timeLimitMs) : m_url(std::move(url)), m_client(timeLimitMs)
-{
-}
+ReachabilityMonitor::ReachabilityMonitor(QUrl url, qint64 timeLimitMs) : m_url(std::move(url)), m_client(timeLimitMs) {}
 
 void ReachabilityMonitor::Start()
 {

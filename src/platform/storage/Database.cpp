@@ -22,10 +22,12 @@ const QString DRIVER = QStringLiteral("QSQLITE");
 // Runs fn on a later turn of the event loop while guard lives.
 void Later(const std::weak_ptr<char>& guard, std::function<void()> fn)
 {
-    QTimer::singleShot(0, QCoreApplication::instance(), [guard, fn = std::move(fn)] {
-        if (!guard.expired())
-            fn();
-    });
+    QTimer::singleShot(0, QCoreApplication::instance(),
+                       [guard, fn = std::move(fn)]
+                       {
+                           if (!guard.expired())
+                               fn();
+                       });
 }
 } // namespace
 
@@ -51,9 +53,8 @@ void Database::Open(const Owner& owner, OpenedFn opened, FailFn failed)
     if (m_state != State::Closed)
         return;
     m_state = State::Opening;
-    Later(m_alive, [this, owner = owner.LifeToken(), opened = std::move(opened), failed = std::move(failed)] {
-        OpenNow(owner, opened, failed);
-    });
+    Later(m_alive, [this, owner = owner.LifeToken(), opened = std::move(opened), failed = std::move(failed)]
+          { OpenNow(owner, opened, failed); });
 }
 
 void Database::OpenNow(const std::weak_ptr<const void>& owner, const OpenedFn& opened, const FailFn& failed)
