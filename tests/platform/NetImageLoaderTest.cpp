@@ -154,18 +154,22 @@ TEST_F(NetImageLoaderTest, ADownloadIntoAGoneContainerIsDropped)
         EXPECT_NE(request.target, "/waiting.png");
 }
 
-TEST_F(NetImageLoaderTest, WhatIsNoPictureFailsWithTheCallersValue)
+TEST_F(NetImageLoaderTest, WhatIsNoRasterPictureFailsWithTheCallersValue)
 {
-    LoopbackServer server(
-        [](const Request& r) {
-            return r.target == "/missing.png" ? Response{404, {}} : Response{200, "<html>not a picture</html>"};
-        });
+    // A vector picture is refused too: it could name local files for the renderer to open.
+    const QMap<QByteArray, Response> answers{
+        {"/missing.png", {404, {}}},
+        {"/page.png", {200, "<html>not a picture</html>"}},
+        {"/vector.png",
+         {200, R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"><rect width="8" height="8"/></svg>)"}}};
+    LoopbackServer server([&](const Request& r) { return answers.value(r.target); });
     const auto container = DisplayContainer::Create();
-    m_loader.Add("q", server.Url("/missing.png"), Counted(container, 1));
-    m_loader.Add("q", server.Url("/page.png"), Counted(container, 2));
+    for (const QByteArray& path : answers.keys())
+        m_loader.Add("q", server.Url(QString::fromLatin1(path)), Counted(container, path));
     m_loader.StartQueue("q");
-    ASSERT_TRUE(WaitUntil([&] { return m_failed.size() == 2; }));
+    ASSERT_TRUE(WaitUntil([&] { return m_loader.Pending("q") == 0; }));
 
-    EXPECT_TRUE(m_failed.contains(1) && m_failed.contains(2));
+    for (const QByteArray& path : answers.keys())
+        EXPECT_TRUE(m_failed.contains(path)) << path.toStdString();
     EXPECT_EQ(container->NumChildren(), 0);
 }

@@ -4,12 +4,16 @@
 #include "platform/net/NetworkSeam.h"
 
 #include <QCoreApplication>
+#include <QLoggingCategory>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QTimer>
 
+namespace
+{
 Q_LOGGING_CATEGORY(lcHttp, "vr.net.http")
+}
 
 namespace platform
 {

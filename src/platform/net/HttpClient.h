@@ -6,7 +6,6 @@
 
 #include <QByteArray>
 #include <QList>
-#include <QLoggingCategory>
 #include <QPair>
 #include <QString>
 #include <QUrl>
@@ -20,8 +19,6 @@ class QNetworkAccessManager;
 class QObject;
 class QNetworkReply;
 class QNetworkRequest;
-
-Q_DECLARE_LOGGING_CATEGORY(lcHttp)
 
 namespace platform
 {

@@ -1,14 +1,35 @@
 #include "platform/net/ImageLoader.h"
 
+#include <QBuffer>
 #include <QImage>
+#include <QImageReader>
 #include <QLoggingCategory>
 
 #include <algorithm>
 
+namespace
+{
 Q_LOGGING_CATEGORY(lcImageLoader, "vr.net.images")
+}
 
 namespace platform
 {
+
+namespace
+{
+// Raster formats only: a vector picture from the web could name local files for the renderer to open.
+QImage DecodePicture(const QByteArray& bytes)
+{
+    static const QList<QByteArray> ALLOWED{"png", "jpeg", "jpg", "gif", "webp", "bmp"};
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    if (!ALLOWED.contains(reader.format().toLower()))
+        return {};
+    return reader.read();
+}
+} // namespace
 
 ImageLoader::ImageLoader(qint64 timeLimitMs) : m_client(timeLimitMs) {}
 
@@ -92,7 +113,7 @@ void ImageLoader::Land(Item item, const QByteArray& bytes)
     const auto container = item.container.lock();
     if (!container)
         return;
-    const QImage image = QImage::fromData(bytes);
+    const QImage image = DecodePicture(bytes);
     if (image.isNull())
     {
         qCInfo(lcImageLoader) << "not a picture:" << item.url.toDisplayString();

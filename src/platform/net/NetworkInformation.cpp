@@ -5,7 +5,10 @@
 #include <QLoggingCategory>
 #include <QNetworkInformation>
 
+namespace
+{
 Q_LOGGING_CATEGORY(lcNetworkInformation, "vr.net.information")
+}
 
 namespace platform
 {

@@ -10,7 +10,10 @@
 #include <QSqlRecord>
 #include <QTimer>
 
+namespace
+{
 Q_LOGGING_CATEGORY(lcDatabase, "vr.storage.database")
+}
 
 namespace platform
 {
