@@ -148,18 +148,28 @@ TEST_F(NetHttpClientTest, AGoneOwnerAndACancelledCallHearNothing)
 
 TEST_F(NetHttpClientTest, AClientMayBeDestroyedByItsOwnCallback)
 {
-    LoopbackServer server;
+    LoopbackServer server(
+        [](const Request& r) -> std::optional<Response>
+        {
+            if (r.target == "/first")
+                return Response{};
+            return std::nullopt;
+        });
     auto client = std::make_unique<HttpClient>();
+    client->Download(
+        server.Url("/held"), m_owner, [](const QByteArray&) { ADD_FAILURE() << "outlived its client"; },
+        [](const QString&) { ADD_FAILURE() << "outlived its client"; });
+    ASSERT_TRUE(WaitUntil([&] { return server.HeldCount() == 1; }));
     bool heard = false;
-    client->Download(server.Url(), m_owner,
+    client->Download(server.Url("/first"), m_owner,
                      [&](const QByteArray&)
                      {
                          client.reset();
                          heard = true;
                      },
                      {});
-    client->Download(server.Url(), m_owner, [&](const QByteArray&) { ADD_FAILURE() << "outlived its client"; }, {});
     ASSERT_TRUE(WaitUntil([&] { return heard; }));
+    server.Release({});
     QCoreApplication::processEvents();
 }
 
