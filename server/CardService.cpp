@@ -109,9 +109,29 @@ void CardService::Prune()
                    {ServerClock::Text(ServerClock::Now().addSecs(-RESEND_WINDOW_SECONDS))});
 }
 
-HttpReply CardService::Handle(const QByteArray& body)
+CardService::Prepared CardService::Prepare(const QByteArray& body)
 {
-    const auto form = FormBody::Parse(body);
+    Prepared prepared;
+    prepared.m_form = FormBody::Parse(body);
+    if (!prepared.m_form)
+        return prepared;
+    const Fields& form = *prepared.m_form;
+    prepared.m_digest = FormBody::Digest(form);
+    const QString action = form.value(QStringLiteral("action"));
+    const QString takeField = action == QStringLiteral("createsession")     ? QStringLiteral("recbytearray")
+                              : action == QStringLiteral("handlevoicedata") ? QStringLiteral("wavbytearray")
+                                                                             : QString();
+    if (takeField.isEmpty())
+        return prepared;
+    if (const auto samples = VoiceCodec::DecodeTake(form.value(takeField), form.value(QStringLiteral("recbytearraylength"))))
+        prepared.m_voiceMp3 = VoiceCodec::EncodeMp3(*samples);
+    return prepared;
+}
+
+HttpReply CardService::Handle(const Prepared& request)
+{
+    m_request = &request;
+    const auto& form = request.m_form;
     QByteArray answer = FALSE_WORD;
     if (form)
     {
@@ -141,13 +161,14 @@ HttpReply CardService::Handle(const QByteArray& body)
         else if (const auto found = direct.constFind(action); found != direct.constEnd())
             answer = (this->*(*found))(*form);
     }
+    m_request = nullptr;
     const bool json = answer.startsWith('{') || answer.startsWith('[');
     return HttpReply::Bytes(answer, json ? "application/json" : "text/plain; charset=utf-8");
 }
 
 QByteArray CardService::Remembered(const Fields& form, Action action)
 {
-    const QByteArray digest = FormBody::Digest(form);
+    const QByteArray& digest = m_request->m_digest;
     const QVariant earlier =
         m_database.Scalar(QStringLiteral("SELECT answer FROM answers WHERE digest = ? AND created >= ?"),
                           {digest, ServerClock::Text(ServerClock::Now().addSecs(-RESEND_WINDOW_SECONDS))});
@@ -268,12 +289,9 @@ QByteArray CardService::Sessions(const Fields& form)
     return QJsonDocument(CardsOf(*user)).toJson(QJsonDocument::Compact);
 }
 
-std::optional<QString> CardService::StoreVoice(qint64 ssid, const QString& base64, const QString& length)
+std::optional<QString> CardService::StoreVoice(qint64 ssid)
 {
-    const auto samples = VoiceCodec::DecodeTake(base64, length);
-    if (!samples)
-        return std::nullopt;
-    const auto mp3 = VoiceCodec::EncodeMp3(*samples);
+    const auto& mp3 = m_request->m_voiceMp3;
     if (!mp3)
         return std::nullopt;
     const QString name = QStringLiteral("%1-%2.mp3").arg(ssid).arg(QRandomGenerator::system()->generate64(), 16, 16,
@@ -326,8 +344,7 @@ QByteArray CardService::CreateSession(const Fields& form)
     if (!send)
         return FALSE_WORD;
     const qint64 ssid = FreshId(QStringLiteral("sessions"), QStringLiteral("ssid"));
-    const auto voice =
-        StoreVoice(ssid, form.value(QStringLiteral("recbytearray")), form.value(QStringLiteral("recbytearraylength")));
+    const auto voice = StoreVoice(ssid);
     if (!voice)
         return FALSE_WORD;
     const QString now = ServerClock::NowText();
@@ -472,8 +489,7 @@ QByteArray CardService::HandleVoiceData(const Fields& form)
         (type != QStringLiteral("solo") && type != QStringLiteral("chorus")) || !m_records.AcceptsMessages(*card) ||
         !m_records.MayTakePart(*card, user->m_fbid))
         return FALSE_WORD;
-    const auto voice = StoreVoice(card->m_ssid, form.value(QStringLiteral("wavbytearray")),
-                                  form.value(QStringLiteral("recbytearraylength")));
+    const auto voice = StoreVoice(card->m_ssid);
     if (!voice || !AddRecording(card->m_ssid, user->m_muid, *voice, charId, bgId, type))
         return FALSE_WORD;
     return DONE_WORD;

@@ -17,7 +17,17 @@ public:
     CardService(Database& database, Catalogue& catalogue, PeopleService& people, QString publicUrl,
                 QString voicesDir);
 
-    HttpReply Handle(const QByteArray& body);
+    // What can be worked out from a request's body alone: its fields, its mark, and its take as MP3.
+    // Pure, so that it runs on any thread and the long part of a card's request leaves the database free.
+    struct Prepared
+    {
+        std::optional<FormBody::Fields> m_form;
+        QByteArray m_digest;
+        std::optional<QByteArray> m_voiceMp3;
+    };
+    static Prepared Prepare(const QByteArray& body);
+
+    HttpReply Handle(const Prepared& request);
     // Forgets remembered answers older than the re-send window.
     void Prune();
 
@@ -47,7 +57,7 @@ private:
     QJsonArray CardsOf(const UserRow& user) const;
     // The card, when the person is registered and may take part in it.
     std::optional<CardRow> CardOfParticipant(const QString& ssidText, const QString& fbid) const;
-    std::optional<QString> StoreVoice(qint64 ssid, const QString& base64, const QString& length);
+    std::optional<QString> StoreVoice(qint64 ssid);
     bool AddRecording(qint64 ssid, qint64 muid, const QString& file, const QString& charId, const QString& bgId,
                       const QString& type);
     qint64 FreshId(const QString& table, const QString& column) const;
@@ -59,4 +69,5 @@ private:
     CardRecords m_records;
     QString m_publicUrl;
     QString m_voicesDir;
+    const Prepared* m_request = nullptr; // the request being handled
 };

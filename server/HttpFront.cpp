@@ -6,7 +6,36 @@
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
 #include <QMetaEnum>
+#include <QPointer>
 #include <QTcpSocket>
+
+namespace
+{
+QByteArray Reason(int status)
+{
+    switch (status)
+    {
+    case HttpReply::OK:
+        return "OK";
+    case HttpReply::CREATED:
+        return "Created";
+    case HttpReply::BAD_REQUEST:
+        return "Bad Request";
+    case HttpReply::UNAUTHORIZED:
+        return "Unauthorized";
+    case HttpReply::FORBIDDEN:
+        return "Forbidden";
+    case HttpReply::NOT_FOUND:
+        return "Not Found";
+    case HttpReply::METHOD_NOT_ALLOWED:
+        return "Method Not Allowed";
+    case HttpReply::PAYLOAD_TOO_LARGE:
+        return "Payload Too Large";
+    default:
+        return "Internal Server Error";
+    }
+}
+} // namespace
 
 HttpFront::HttpFront(qint64 maxBodyBytes, Handler handler, QObject* parent)
     : QAbstractHttpServer(parent), m_maxBodyBytes(maxBodyBytes), m_handler(std::move(handler))
@@ -37,15 +66,21 @@ bool HttpFront::handleRequest(const QHttpServerRequest& request, QTcpSocket* soc
     view.m_query = request.query();
     view.m_headers = request.headers();
     view.m_body = request.body();
-    const HttpReply reply = m_handler(view);
-
-    QHttpServerResponder responder = makeResponder(request, socket);
-    responder.writeStatusLine(static_cast<QHttpServerResponder::StatusCode>(reply.m_status));
-    responder.writeHeader("Content-Type", reply.m_contentType);
-    responder.writeHeader("Content-Length", QByteArray::number(reply.m_body.size()));
-    for (const auto& [name, value] : reply.m_headers)
-        responder.writeHeader(name, value);
-    responder.writeBody(reply.m_body);
+    // The connection may be gone by the time a late answer is ready; then the answer is dropped.
+    const bool head = view.m_method == "HEAD";
+    m_handler(view, [connection = QPointer<QTcpSocket>(socket), head](const HttpReply& reply) {
+        if (!connection || connection->state() != QAbstractSocket::ConnectedState)
+            return;
+        QByteArray out = "HTTP/1.1 " + QByteArray::number(reply.m_status) + ' ' + Reason(reply.m_status) +
+                         "\r\nContent-Type: " + reply.m_contentType +
+                         "\r\nContent-Length: " + QByteArray::number(reply.m_body.size()) + "\r\n";
+        for (const auto& [name, value] : reply.m_headers)
+            out += name + ": " + value + "\r\n";
+        out += "\r\n";
+        if (!head)
+            out += reply.m_body;
+        connection->write(out);
+    });
     return true;
 }
 

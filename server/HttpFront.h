@@ -1,4 +1,5 @@
-// The HTTP side of the server: takes connections, bounds request bodies, and hands whole requests to one handler.
+// The HTTP side of the server: takes connections, bounds request bodies, and hands whole requests to one handler,
+// which may answer at once or later (after work on another thread).
 #pragma once
 
 #include "HttpReply.h"
@@ -14,7 +15,8 @@ class HttpFront : public QAbstractHttpServer
 {
     Q_OBJECT
 public:
-    using Handler = std::function<HttpReply(const HttpRequest&)>;
+    using Responder = std::function<void(const HttpReply&)>;
+    using Handler = std::function<void(const HttpRequest&, Responder)>;
 
     HttpFront(qint64 maxBodyBytes, Handler handler, QObject* parent = nullptr);
 

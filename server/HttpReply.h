@@ -9,6 +9,7 @@
 struct HttpReply
 {
     static constexpr int OK = 200;
+    static constexpr int CREATED = 201;
     static constexpr int BAD_REQUEST = 400;
     static constexpr int UNAUTHORIZED = 401;
     static constexpr int FORBIDDEN = 403;

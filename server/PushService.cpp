@@ -61,6 +61,5 @@ std::optional<HttpReply> PushService::Handle(const HttpRequest& request)
                                        " ON CONFLICT (token) DO UPDATE SET updated = excluded.updated"),
                         {token, now, now}))
         return HttpReply::Status(HttpReply::SERVER_ERROR, "cannot store the token");
-    constexpr int created = 201;
-    return HttpReply::Status(known ? HttpReply::OK : created, known ? "OK" : "Created");
+    return HttpReply::Status(known ? HttpReply::OK : HttpReply::CREATED, known ? "OK" : "Created");
 }

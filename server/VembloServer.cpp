@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QThreadPool>
 
 namespace
 {
@@ -32,7 +33,8 @@ bool VembloServer::Start(QString* address, QString* error)
     }
     if (!m_catalogue.Load(m_settings.m_contentDir, error))
         return false;
-    m_front = std::make_unique<HttpFront>(MAX_BODY_BYTES, [this](const HttpRequest& request) { return Route(request); });
+    m_front = std::make_unique<HttpFront>(
+        MAX_BODY_BYTES, [this](const HttpRequest& request, const HttpFront::Responder& respond) { Route(request, respond); });
     const quint16 port = m_front->Listen(m_settings.m_host, m_settings.m_port);
     if (port == 0)
     {
@@ -61,7 +63,22 @@ bool VembloServer::Start(QString* address, QString* error)
     return true;
 }
 
-HttpReply VembloServer::Route(const HttpRequest& request)
+void VembloServer::Route(const HttpRequest& request, const HttpFront::Responder& respond)
+{
+    if (request.m_path != ENDPOINT_PATH || request.m_method != "POST" || request.m_body.size() < WORKER_BODY_BYTES)
+    {
+        respond(RouteAtOnce(request));
+        return;
+    }
+    // Decoding and encoding a take is the long part: it runs beside the loop, the database work after it on the loop.
+    QThreadPool::globalInstance()->start([this, body = request.m_body, respond] {
+        auto prepared = std::make_shared<CardService::Prepared>(CardService::Prepare(body));
+        QMetaObject::invokeMethod(
+            m_front.get(), [this, prepared, respond] { respond(m_cards->Handle(*prepared)); }, Qt::QueuedConnection);
+    });
+}
+
+HttpReply VembloServer::RouteAtOnce(const HttpRequest& request)
 {
     const QString& path = request.m_path;
     const bool get = request.m_method == "GET" || request.m_method == "HEAD";
@@ -69,7 +86,7 @@ HttpReply VembloServer::Route(const HttpRequest& request)
     {
         if (request.m_method != "POST")
             return HttpReply::Status(HttpReply::METHOD_NOT_ALLOWED, "POST only");
-        return path == MAINTENANCE_PATH ? Maintenance() : m_cards->Handle(request.m_body);
+        return path == MAINTENANCE_PATH ? Maintenance() : m_cards->Handle(CardService::Prepare(request.m_body));
     }
     if (auto reply = m_push->Handle(request))
         return *reply;

@@ -17,6 +17,7 @@ class VembloServer
 public:
     // A 7 s take is about 1.1 MB as a form; several times that is refused.
     static constexpr qint64 MAX_BODY_BYTES = 4 * 1024 * 1024;
+    static constexpr qint64 WORKER_BODY_BYTES = 64 * 1024;
     static inline const QString ENDPOINT_PATH = QStringLiteral("/php/vemblo.php");
     static inline const QString MAINTENANCE_PATH = QStringLiteral("/php/maintenance.php");
 
@@ -25,7 +26,9 @@ public:
     // Opens everything and listens; false with one line of reason when it cannot. Returns the address listened on.
     bool Start(QString* address, QString* error);
 
-    HttpReply Route(const HttpRequest& request);
+    // Answers through the responder; a card request with a take is prepared on a worker thread first.
+    void Route(const HttpRequest& request, const HttpFront::Responder& respond);
+    HttpReply RouteAtOnce(const HttpRequest& request);
 
 private:
     HttpReply Maintenance() const;
