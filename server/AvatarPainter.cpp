@@ -1,5 +1,7 @@
 #include "AvatarPainter.h"
 
+#include "Palette.h"
+
 #include <QCryptographicHash>
 #include <QPainter>
 #include <QPainterPath>
@@ -9,12 +11,10 @@ namespace
 // The picture is drawn on a 100 x 100 board and scaled to the size asked for.
 constexpr qreal BOARD = 100.0;
 constexpr qreal OUTLINE = 2.4;
-const QColor INK(0x23, 0x21, 0x3A);
-const QColor CREAM(0xFF, 0xF8, 0xEE);
-const QColor BACKDROPS[] = {QColor(0xFF, 0x9A, 0x4D), QColor(0x5B, 0xC0, 0xEB), QColor(0xFF, 0xD2, 0x5A),
-                            QColor(0x12, 0x80, 0x5A), QColor(0xCF, 0x3A, 0x36)};
-const QColor SHIRTS[] = {QColor(0x12, 0x80, 0x5A), QColor(0xCF, 0x3A, 0x36), QColor(0x5B, 0xC0, 0xEB),
-                         QColor(0xFF, 0x9A, 0x4D), QColor(0xFF, 0xD2, 0x5A)};
+using Palette::CREAM;
+using Palette::INK;
+const QColor BACKDROPS[] = {Palette::TANGERINE, Palette::SKY, Palette::SUN, Palette::GREEN, Palette::CORAL};
+const QColor SHIRTS[] = {Palette::GREEN, Palette::CORAL, Palette::SKY, Palette::TANGERINE, Palette::SUN};
 const QColor SKINS[] = {QColor(0xF6, 0xD2, 0xB4), QColor(0xE8, 0xB8, 0x8E), QColor(0xC6, 0x8B, 0x5E),
                         QColor(0x8D, 0x5B, 0x3A), QColor(0xF2, 0xC4, 0x9E)};
 const QColor HAIRS[] = {QColor(0x3B, 0x2A, 0x20), QColor(0x23, 0x21, 0x3A), QColor(0x8A, 0x4B, 0x22),

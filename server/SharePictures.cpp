@@ -1,6 +1,7 @@
 #include "SharePictures.h"
 
 #include "Catalogue.h"
+#include "Palette.h"
 #include "SvgSafety.h"
 
 #include <QBuffer>
@@ -92,7 +93,7 @@ std::optional<QByteArray> SharePictures::Render(const QString& characterPath, co
     if (!character || !background)
         return std::nullopt;
     QImage image(SCENE_WIDTH, SCENE_HEIGHT, QImage::Format_RGB32);
-    image.fill(QColor(0xFF, 0xF8, 0xEE));
+    image.fill(Palette::CREAM);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF characterTarget(SCENE_WIDTH / 2.0 + CHARACTER_BOX.left(), CHARACTER_FEET_Y + CHARACTER_BOX.top(),

@@ -1,6 +1,7 @@
 // Makes the served pictures and sounds of server/content: occasion icons and featured pictures from the drawings
 // in server/tools/icons, the menu-share picture, and the background sound loops, synthesised here.
 // Run: vemblo-content-tool server/content server/tools/icons
+#include "Palette.h"
 #include "VoiceCodec.h"
 
 #include <QDir>
@@ -27,13 +28,7 @@ constexpr int SHARE_WIDTH = 600;
 constexpr int SHARE_HEIGHT = 315;
 constexpr int JPEG_QUALITY = 90;
 constexpr int SOUND_RATE = 22050;
-const QColor INK(0x23, 0x21, 0x3A);
-const QColor CREAM(0xFF, 0xF8, 0xEE);
-const QColor SUN(0xFF, 0xD2, 0x5A);
-const QColor TANGERINE(0xFF, 0x9A, 0x4D);
-const QColor CORAL(0xCF, 0x3A, 0x36);
-const QColor SKY(0x5B, 0xC0, 0xEB);
-const QColor GREEN(0x12, 0x80, 0x5A);
+using namespace Palette;
 
 bool Save(const QImage& image, const QString& path, const char* format, int quality = -1)
 {
