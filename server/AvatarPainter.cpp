@@ -5,6 +5,7 @@
 #include <QCryptographicHash>
 #include <QPainter>
 #include <QPainterPath>
+#include <cmath>
 
 namespace
 {
@@ -26,38 +27,56 @@ template <typename T, size_t N> const T& Pick(const T (&items)[N], quint8 choice
     return items[choice % N];
 }
 
-void Hair(QPainter& painter, int style, const QColor& colour)
+// The hair that covers the top of the head, down to the temples, with a fringe over the forehead.
+QPainterPath Cap(qreal fringeLeft, qreal fringeRight)
+{
+    QPainterPath path;
+    path.moveTo(27, 50);
+    path.cubicTo(24, 24, 40, 14, 50, 14);
+    path.cubicTo(60, 14, 76, 24, 73, 50);
+    path.cubicTo(70, 40, 62, fringeRight, 50, 34);
+    path.cubicTo(40, fringeLeft, 31, 38, 27, 50);
+    return path;
+}
+
+// Hair behind the head and shoulders, for long hair.
+void BackHair(QPainter& painter, const QColor& colour)
 {
     painter.setBrush(colour);
     QPainterPath path;
+    path.moveTo(24, 84);
+    path.cubicTo(14, 50, 26, 16, 50, 16);
+    path.cubicTo(74, 16, 86, 50, 76, 84);
+    path.closeSubpath();
+    painter.drawPath(path);
+}
+
+void Hair(QPainter& painter, int style, const QColor& colour)
+{
+    constexpr qreal curlRadius = 8;
+    constexpr int curls = 7;
+    painter.setBrush(colour);
     switch (style)
     {
-    case 0: // short, swept
-        path.moveTo(29, 44);
-        path.cubicTo(26, 22, 46, 14, 58, 18);
-        path.cubicTo(70, 20, 76, 30, 72, 44);
-        path.cubicTo(64, 32, 50, 30, 29, 44);
+    case 0: // short, swept to one side
+        painter.drawPath(Cap(40, 26));
         break;
-    case 1: // long, framing the face
-        path.moveTo(26, 70);
-        path.cubicTo(18, 34, 34, 16, 50, 17);
-        path.cubicTo(66, 16, 82, 34, 74, 70);
-        path.cubicTo(70, 56, 70, 40, 62, 32);
-        path.cubicTo(52, 38, 40, 38, 34, 34);
-        path.cubicTo(30, 42, 30, 56, 26, 70);
+    case 1: // long: the back is drawn behind the body, this is the fringe
+        painter.drawPath(Cap(30, 30));
         break;
     case 2: // a bun on top
-        painter.drawEllipse(QPointF(50, 16), 9, 8);
-        path.moveTo(29, 44);
-        path.cubicTo(27, 24, 73, 24, 71, 44);
-        path.cubicTo(62, 30, 38, 30, 29, 44);
+        painter.drawEllipse(QPointF(50, 12), 9, 8);
+        painter.drawPath(Cap(32, 32));
         break;
-    default: // curls
-        for (int i = 0; i < 7; ++i)
-            painter.drawEllipse(QPointF(30 + i * 6.6, 26 + (i % 2) * 3 - (i > 1 && i < 5 ? 4 : 0)), 7.5, 7.5);
+    default: // curls all over the top
+        painter.drawPath(Cap(34, 34));
+        for (int i = 0; i < curls; ++i)
+        {
+            const qreal angle = M_PI * (1.1 + 0.8 * i / (curls - 1));
+            painter.drawEllipse(QPointF(50 + 24 * std::cos(angle), 44 + 27 * std::sin(angle)), curlRadius, curlRadius);
+        }
         break;
     }
-    painter.drawPath(path);
 }
 } // namespace
 
@@ -86,7 +105,7 @@ QImage AvatarPainter::Paint(const Person& person, const QSize& size)
 
     painter.setPen(outline);
     if (style == 1)
-        Hair(painter, style, hair); // long hair falls behind the shoulders
+        BackHair(painter, hair); // long hair falls behind the shoulders
     painter.setBrush(Pick(SHIRTS, byte(4)));
     QPainterPath body;
     body.moveTo(16, 104);
@@ -96,17 +115,7 @@ QImage AvatarPainter::Paint(const Person& person, const QSize& size)
     painter.setBrush(skin);
     painter.drawRoundedRect(QRectF(44, 62, 12, 12), 4, 4);
     painter.drawEllipse(QPointF(50, 46), 22, 24);
-    if (style != 1)
-        Hair(painter, style, hair);
-    else
-    {
-        painter.setBrush(hair);
-        QPainterPath fringe;
-        fringe.moveTo(29, 42);
-        fringe.cubicTo(32, 22, 68, 22, 71, 42);
-        fringe.cubicTo(60, 32, 44, 30, 29, 42);
-        painter.drawPath(fringe);
-    }
+    Hair(painter, style, hair);
 
     painter.setPen(Qt::NoPen);
     painter.setBrush(CHEEK);

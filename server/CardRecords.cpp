@@ -99,7 +99,10 @@ bool CardRecords::MayTakePart(const CardRow& card, const QString& fbid) const
     if (fbid.isEmpty())
         return false;
     const auto host = UserByMuid(card.m_hostMuid);
-    if ((host && host->m_fbid == fbid) || card.m_tloFbid == fbid)
+    if (host && host->m_fbid == fbid)
+        return true;
+    // The recipient meets the card when it is sent, not while the others are still making it.
+    if (card.m_tloFbid == fbid && StatusOf(card) == PUBLISHED)
         return true;
     if (m_database.Scalar(QStringLiteral("SELECT 1 FROM invitees WHERE ssid = ? AND fbid = ?"), {card.m_ssid, fbid})
             .isValid())

@@ -8,6 +8,7 @@
 #include "VoiceCodec.h"
 
 #include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLoggingCategory>
@@ -260,10 +261,10 @@ QJsonArray CardService::CardsOf(const UserRow& user) const
 {
     QJsonArray cards;
     auto query = m_database.Run(
-        QStringLiteral("SELECT ssid FROM sessions WHERE hostmuid = ? OR tlofbid = ?"
+        QStringLiteral("SELECT ssid FROM sessions WHERE hostmuid = ? OR (tlofbid = ? AND senddate <= ?)"
                        " OR ssid IN (SELECT ssid FROM invitees WHERE fbid = ?)"
                        " OR ssid IN (SELECT ssid FROM recordings WHERE muid = ?) ORDER BY enddate DESC, ssid"),
-        {user.m_muid, user.m_fbid, user.m_fbid, user.m_muid});
+        {user.m_muid, user.m_fbid, ServerClock::NowText(), user.m_fbid, user.m_muid});
     while (query && query->next())
     {
         if (const auto card = m_records.CardById(query->value(0).toLongLong()))
@@ -357,7 +358,10 @@ QByteArray CardService::CreateSession(const Fields& form)
                         {ssid, code, name, host->m_muid, *moodId, m_catalogue.EventOfMood(int(*moodId)), tlo, email, now,
                          now, ServerClock::Text(sendUtc), status, when}) ||
         !AddRecording(ssid, host->m_muid, *voice, charId, bgId, type))
+    {
+        QFile::remove(m_voicesDir + QLatin1Char('/') + *voice);
         return FALSE_WORD;
+    }
     const auto card = m_records.CardById(ssid);
     return JsonText(QJsonObject{{QStringLiteral("ssid"), ssid},
                                 {QStringLiteral("sscode"), code},
@@ -490,8 +494,13 @@ QByteArray CardService::HandleVoiceData(const Fields& form)
         !m_records.MayTakePart(*card, user->m_fbid))
         return FALSE_WORD;
     const auto voice = StoreVoice(card->m_ssid);
-    if (!voice || !AddRecording(card->m_ssid, user->m_muid, *voice, charId, bgId, type))
+    if (!voice)
         return FALSE_WORD;
+    if (!AddRecording(card->m_ssid, user->m_muid, *voice, charId, bgId, type))
+    {
+        QFile::remove(m_voicesDir + QLatin1Char('/') + *voice);
+        return FALSE_WORD;
+    }
     return DONE_WORD;
 }
 

@@ -122,6 +122,16 @@ TEST_F(ServerTest, ACardForALaterDayStaysActiveUntilThen)
                  .object(),
              "ssid");
     EXPECT_EQ(Details(ssid).value(QStringLiteral("sessionStatus")).toString(), QStringLiteral("active"));
+    // The recipient does not see it, nor take part, before it is sent.
+    Register(QStringLiteral("1003"));
+    const auto recipientCards = [&] {
+        return m_server.Action(QStringLiteral("sessions"), {{QStringLiteral("fbid"), QStringLiteral("1003")}}).Json().array();
+    };
+    EXPECT_TRUE(recipientCards().isEmpty());
+    EXPECT_EQ(m_server.Action(QStringLiteral("likesession"),
+                              {{QStringLiteral("fbid"), QStringLiteral("1003")}, {QStringLiteral("ssid"), QString::number(ssid)}})
+                  .m_body,
+              "false");
 
     const QString past = QDateTime::currentDateTimeUtc().addDays(-1).toString(QStringLiteral("dd-MM-yyyy"));
     const qint64 sent =
@@ -131,6 +141,8 @@ TEST_F(ServerTest, ACardForALaterDayStaysActiveUntilThen)
                  .object(),
              "ssid");
     EXPECT_EQ(Details(sent).value(QStringLiteral("sessionStatus")).toString(), QStringLiteral("published"));
+    ASSERT_EQ(recipientCards().size(), 1);
+    EXPECT_EQ(IdOf(recipientCards()[0].toObject(), "iSessionID"), sent);
 }
 
 TEST_F(ServerTest, CardRequestsNamingWhatDoesNotExistAreRefused)
