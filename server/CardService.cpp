@@ -108,6 +108,13 @@ void CardService::Prune()
 {
     m_database.Run(QStringLiteral("DELETE FROM answers WHERE created < ?"),
                    {ServerClock::Text(ServerClock::Now().addSecs(-RESEND_WINDOW_SECONDS))});
+    // A voice is written before the transaction that names it; a kill in between leaves it without a card.
+    const QDir voices(m_voicesDir);
+    for (const QString& file : voices.entryList({QStringLiteral("*.mp3")}, QDir::Files))
+    {
+        if (!m_database.Scalar(QStringLiteral("SELECT 1 FROM recordings WHERE file = ?"), {file}).isValid())
+            QFile::remove(voices.filePath(file));
+    }
 }
 
 CardService::Prepared CardService::Prepare(const QByteArray& body)

@@ -28,7 +28,7 @@ public:
     static Prepared Prepare(const QByteArray& body);
 
     HttpReply Handle(const Prepared& request);
-    // Forgets remembered answers older than the re-send window.
+    // Forgets remembered answers older than the re-send window, and voices that no card names.
     void Prune();
 
 private:

@@ -68,3 +68,17 @@ TEST_F(ServerTest, SharePicturesAreDrawnOnceForEachPair)
     EXPECT_EQ(m_server.Get(QStringLiteral("/assets/fb-share/Character101Background201.jpg")).m_body, picture.m_body);
     EXPECT_EQ(m_server.Get(QStringLiteral("/assets/fb-share/Character101Background299.jpg")).m_status, 404);
 }
+
+TEST_F(ServerTest, DrawingsThatNameOutsideFilesAreNotRasterised)
+{
+    QFile drawing(m_server.ContentDir() + QStringLiteral("/characters/03-peeker.svg"));
+    ASSERT_TRUE(drawing.open(QIODevice::WriteOnly));
+    drawing.write(R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink">)"
+                  R"(<g id="characterholder"><g id="character"><image xlink:href="file:///etc/hostname" width="400")"
+                  R"( height="400"/></g></g></svg>)");
+    drawing.close();
+    ASSERT_TRUE(m_server.Restart());
+    EXPECT_EQ(AssetById(AssetList(m_server), 103).value(QStringLiteral("AssetType")).toString(),
+              QStringLiteral("CharacterSprite"));
+    EXPECT_EQ(m_server.Get(QStringLiteral("/assets/fb-share/Character103Background201.jpg")).m_status, 404);
+}

@@ -74,3 +74,18 @@ TEST_F(ServerTest, WhatWasAnsweredSurvivesAKillAndTheResendAfterIt)
     EXPECT_EQ(m_server.Action(QStringLiteral("createsession"), form).m_body, created.m_body);
     EXPECT_EQ(m_server.Action(QStringLiteral("sessions"), {{QStringLiteral("fbid"), HOST}}).Json().array().size(), 1);
 }
+
+TEST_F(ServerTest, AKillWhileACardArrivesLeavesOneCardAfterTheResend)
+{
+    Register(HOST);
+    const Form form = CardForm(HOST, MakeTake(TAKE_SECONDS));
+    m_server.SendAndKill(QStringLiteral("/php/vemblo.php"), ServerProcess::EncodeForm(form) + "&action=createsession");
+    ASSERT_TRUE(m_server.Start());
+    const QJsonObject answer = m_server.Action(QStringLiteral("createsession"), form).Json().object();
+    EXPECT_GT(IdOf(answer, "ssid"), 0);
+    const QJsonArray cards = m_server.Action(QStringLiteral("sessions"), {{QStringLiteral("fbid"), HOST}}).Json().array();
+    ASSERT_EQ(cards.size(), 1);
+    EXPECT_EQ(IdOf(cards[0].toObject(), "iSessionID"), IdOf(answer, "ssid"));
+    // Whatever the kill interrupted, no voice file is left without its card.
+    EXPECT_EQ(QDir(m_server.DataDir() + QStringLiteral("/voices")).entryList(QDir::Files).size(), 1);
+}

@@ -144,6 +144,20 @@ HttpResult ServerProcess::Put(const QString& path, const QString& user, const QS
     return Wait(Network().put(request, QByteArray()));
 }
 
+void ServerProcess::SendAndKill(const QString& path, const QByteArray& body)
+{
+    const QUrl url(m_url);
+    QTcpSocket socket;
+    socket.connectToHost(url.host(), quint16(url.port()));
+    if (socket.waitForConnected(START_TIMEOUT_MS))
+    {
+        socket.write("POST " + path.toUtf8() + " HTTP/1.1\r\nHost: x\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+                     "Content-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body);
+        socket.waitForBytesWritten(START_TIMEOUT_MS);
+    }
+    Kill();
+}
+
 QByteArray ServerProcess::Raw(const QByteArray& request) const
 {
     const QUrl url(m_url);

@@ -41,6 +41,8 @@ public:
     HttpResult PostBody(const QString& path, const QByteArray& body) const;
     HttpResult Get(const QString& pathOrUrl) const;
     HttpResult Put(const QString& path, const QString& user, const QString& password) const;
+    // Starts sending the body and kills the server while it is on its way or being handled.
+    void SendAndKill(const QString& path, const QByteArray& body);
     // Sends bytes as they are and returns what came back before the server closed or went quiet.
     QByteArray Raw(const QByteArray& request) const;
 
