@@ -222,14 +222,14 @@ QString CardService::FreshCode() const
 QByteArray CardService::Register(const Fields& form)
 {
     const QString fbid = form.value(QStringLiteral("fbuid"));
-    if (!m_people.FindPerson(fbid))
+    const auto person = m_people.FindPerson(fbid);
+    if (!person)
         return FALSE_WORD;
     const QString friends = form.value(QStringLiteral("friends"));
     if (!friends.isEmpty() && !FriendIds(friends))
         return FALSE_WORD;
-    const QStringList textFields = {QStringLiteral("fname"),     QStringLiteral("lname"),  QStringLiteral("email"),
-                                    QStringLiteral("thumbnail"), QStringLiteral("gender"), QStringLiteral("birthday"),
-                                    QStringLiteral("devicetoken")};
+    const QStringList textFields = {QStringLiteral("email"),  QStringLiteral("thumbnail"), QStringLiteral("gender"),
+                                    QStringLiteral("birthday"), QStringLiteral("devicetoken")};
     for (const QString& field : textFields)
     {
         if (form.value(field).size() > MAX_TEXT_LENGTH)
@@ -241,7 +241,8 @@ QByteArray CardService::Register(const Fields& form)
     if (!existing &&
         !m_database.Run(QStringLiteral("INSERT INTO users (muid, fbid, created) VALUES (?, ?, ?)"), {muid, fbid, now}))
         return FALSE_WORD;
-    QVariantList values;
+    // The names are the people service's: the request carries no proof of who sends it.
+    QVariantList values{person->m_first, person->m_last};
     for (const QString& field : textFields)
         values.append(form.value(field));
     values.append(now);

@@ -68,7 +68,8 @@ bool HttpFront::handleRequest(const QHttpServerRequest& request, QTcpSocket* soc
     view.m_body = request.body();
     // The connection may be gone by the time a late answer is ready; then the answer is dropped.
     const bool head = view.m_method == "HEAD";
-    m_handler(view, [connection = QPointer<QTcpSocket>(socket), head](const HttpReply& reply) {
+    const bool close = view.Header("Connection").toLower() == "close";
+    m_handler(view, [connection = QPointer<QTcpSocket>(socket), head, close](const HttpReply& reply) {
         if (!connection || connection->state() != QAbstractSocket::ConnectedState)
             return;
         QByteArray out = "HTTP/1.1 " + QByteArray::number(reply.m_status) + ' ' + Reason(reply.m_status) +
@@ -76,10 +77,14 @@ bool HttpFront::handleRequest(const QHttpServerRequest& request, QTcpSocket* soc
                          "\r\nContent-Length: " + QByteArray::number(reply.m_body.size()) + "\r\n";
         for (const auto& [name, value] : reply.m_headers)
             out += name + ": " + value + "\r\n";
+        if (close)
+            out += "Connection: close\r\n";
         out += "\r\n";
         if (!head)
             out += reply.m_body;
         connection->write(out);
+        if (close)
+            connection->disconnectFromHost();
     });
     return true;
 }

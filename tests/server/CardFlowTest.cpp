@@ -105,7 +105,7 @@ TEST_F(ServerTest, NewCardCanBeReachedByIdCodeAndListWithTheRecordShapes)
     const QJsonObject record = list[0].toObject();
     EXPECT_EQ(IdOf(record, "iSessionID"), ssid);
     EXPECT_EQ(record.value(QStringLiteral("sessionParticipantMUIDList")).toString(), QString::number(muid));
-    EXPECT_EQ(record.value(QStringLiteral("sessionParticipantFNameList")).toString(), QStringLiteral("F1001"));
+    EXPECT_EQ(record.value(QStringLiteral("sessionParticipantFNameList")).toString(), QStringLiteral("Ada"));
     EXPECT_EQ(record.value(QStringLiteral("sessionParticipantFBIDList")).toString(), HOST);
     EXPECT_EQ(record.value(QStringLiteral("strCustomSessionData")).toString(), QStringLiteral("null"));
     EXPECT_TRUE(record.value(QStringLiteral("likes")).isString());

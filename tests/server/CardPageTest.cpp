@@ -53,6 +53,6 @@ TEST_F(ServerTest, CardPagePlaysInHeadlessChromium)
     EXPECT_TRUE(dom.contains("data-ready=\"1\"")) << dom.left(2000).constData();
     EXPECT_TRUE(dom.contains("/assets/characters/01-testblob.svg"));
     EXPECT_TRUE(dom.contains("/assets/backgrounds/01-testsky.svg"));
-    EXPECT_TRUE(dom.contains("F1001 L1001"));
+    EXPECT_TRUE(dom.contains("Ada Hart"));
     EXPECT_FALSE(dom.contains("<img src=\"x\""));
 }

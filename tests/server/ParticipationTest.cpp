@@ -74,7 +74,7 @@ TEST_F(Participation, OnlySomeoneWhoMayTakePartAddsAMessage)
 
     const QJsonObject record =
         m_server.Action(QStringLiteral("sessions"), {{QStringLiteral("fbid"), FRIEND}}).Json().array()[0].toObject();
-    EXPECT_EQ(record.value(QStringLiteral("sessionParticipantFNameList")).toString(), QStringLiteral("F1001,F1002"));
+    EXPECT_EQ(record.value(QStringLiteral("sessionParticipantFNameList")).toString(), QStringLiteral("Ada,Ben"));
 
     EXPECT_EQ(Join(12345).m_body, "false");
     EXPECT_EQ(Message(m_friend, take, {{QStringLiteral("char"), QStringLiteral("999")}}).m_body, "false");
@@ -105,8 +105,8 @@ TEST_F(Participation, LikesComeFromParticipantsOnceAndUnlikeRemovesThem)
     const QJsonArray likes =
         QJsonDocument::fromJson(details.value(QStringLiteral("likes")).toString().toUtf8()).array();
     ASSERT_EQ(likes.size(), 1);
-    // The names are the registered ones, not what the request claimed.
-    EXPECT_EQ(likes[0].toObject().value(QStringLiteral("fname")).toString(), QStringLiteral("F1001"));
+    // The names are the people service's, not what the like or the registration claimed.
+    EXPECT_EQ(likes[0].toObject().value(QStringLiteral("fname")).toString(), QStringLiteral("Ada"));
 
     EXPECT_EQ(Like(QStringLiteral("unlikesession"), HOST).m_body, "1");
     EXPECT_EQ(Details(m_ssid).value(QStringLiteral("likes")).toString(), QStringLiteral("[]"));
