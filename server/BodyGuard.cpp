@@ -10,6 +10,7 @@ constexpr qint64 MAX_HEAD_BYTES = 64 * 1024;
 constexpr qint64 MAX_DRAIN_BYTES = 64LL * 1024 * 1024;
 constexpr int DRAIN_TIMEOUT_MS = 10000;
 const char* const GUARD_PROPERTY = "vrBodyGuard";
+const QByteArray HEAD_END = "\r\n\r\n";
 } // namespace
 
 BodyGuard::BodyGuard(QTcpSocket* socket, qint64 maxBodyBytes, QObject* httpServer)
@@ -42,13 +43,13 @@ void BodyGuard::OnReadyRead()
     if (!m_headComplete && m_head.size() < MAX_HEAD_BYTES)
     {
         m_head += m_socket->peek(qMin(arrived, MAX_HEAD_BYTES - m_head.size()));
-        const qsizetype end = m_head.indexOf("\r\n\r\n");
+        const qsizetype end = m_head.indexOf(HEAD_END);
         if (end >= 0)
         {
             m_headComplete = true;
             static const QRegularExpression lengthHeader(QStringLiteral("\\r\\ncontent-length:\\s*(\\d+)"),
                                                          QRegularExpression::CaseInsensitiveOption);
-            const auto match = lengthHeader.match(QString::fromLatin1(m_head.left(end + 2)));
+            const auto match = lengthHeader.match(QString::fromLatin1(m_head.left(end)));
             if (match.hasMatch())
             {
                 bool ok = false;
@@ -77,7 +78,7 @@ void BodyGuard::Refuse(qint64 declaredBodyBytes)
     m_socket->write("HTTP/1.1 413 Payload Too Large\r\nContent-Type: text/plain\r\nConnection: close\r\n"
                     "Content-Length: " +
                     QByteArray::number(text.size()) + "\r\n\r\n" + text);
-    const qint64 headBytes = m_head.indexOf("\r\n\r\n") + 4;
+    const qint64 headBytes = m_head.indexOf(HEAD_END) + HEAD_END.size();
     m_drainLeft = qMin(declaredBodyBytes, MAX_DRAIN_BYTES) - qMax<qint64>(0, m_received - headBytes);
     QTimer::singleShot(DRAIN_TIMEOUT_MS, m_socket, [socket = m_socket] { socket->abort(); });
     Drain();

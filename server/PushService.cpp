@@ -8,6 +8,7 @@
 namespace
 {
 const QString PREFIX = QStringLiteral("/api/device_tokens/");
+const QByteArray BASIC = "Basic ";
 
 // Compares without stopping at the first difference, so the time taken tells nothing about the secret.
 bool SameBytes(const QByteArray& a, const QByteArray& b)
@@ -27,9 +28,9 @@ PushService::PushService(Database& database, QString key, QString secret)
 
 bool PushService::IsAuthorised(const QByteArray& authorization) const
 {
-    if (!authorization.startsWith("Basic "))
+    if (!authorization.startsWith(BASIC))
         return false;
-    const QByteArray decoded = QByteArray::fromBase64(authorization.mid(6).trimmed());
+    const QByteArray decoded = QByteArray::fromBase64(authorization.mid(BASIC.size()).trimmed());
     const qsizetype colon = decoded.indexOf(':');
     if (colon < 0)
         return false;

@@ -18,7 +18,6 @@ const QString ASSETS_PREFIX = QStringLiteral("/assets/");
 const QString VOICES_PREFIX = QStringLiteral("/voices/");
 const QString IMAGES_PREFIX = QStringLiteral("/images/");
 const QString CARD_PREFIX = QStringLiteral("/card/");
-constexpr int DEFAULT_MAINTENANCE_TEXT_LENGTH = 0;
 } // namespace
 
 VembloServer::VembloServer(ServerSettings settings) : m_settings(std::move(settings)) {}
@@ -134,7 +133,6 @@ HttpReply VembloServer::Maintenance() const
         answer = QJsonObject{{QStringLiteral("minor"), text}, {QStringLiteral("url"), endpoint}};
     else
         answer.insert(QStringLiteral("url"), endpoint);
-    Q_UNUSED(DEFAULT_MAINTENANCE_TEXT_LENGTH);
     return HttpReply::Json(QJsonDocument(answer));
 }
 
