@@ -78,8 +78,9 @@ void BodyGuard::Refuse(qint64 declaredBodyBytes)
     m_socket->write("HTTP/1.1 413 Payload Too Large\r\nContent-Type: text/plain\r\nConnection: close\r\n"
                     "Content-Length: " +
                     QByteArray::number(text.size()) + "\r\n\r\n" + text);
-    const qint64 headBytes = m_head.indexOf(HEAD_END) + HEAD_END.size();
-    m_drainLeft = qMin(declaredBodyBytes, MAX_DRAIN_BYTES) - qMax<qint64>(0, m_received - headBytes);
+    // What is left to read of this request: its head and stated body, less what the parser took before.
+    const qint64 headBytes = qMax<qint64>(0, m_head.indexOf(HEAD_END) + HEAD_END.size());
+    m_drainLeft = headBytes + qMin(declaredBodyBytes, MAX_DRAIN_BYTES) - m_received;
     QTimer::singleShot(DRAIN_TIMEOUT_MS, m_socket, [socket = m_socket] { socket->abort(); });
     Drain();
 }

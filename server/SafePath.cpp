@@ -38,6 +38,8 @@ QByteArray SafePath::ContentType(const QString& filePath)
         return "image/jpeg";
     if (suffix == QStringLiteral("mp3"))
         return "audio/mpeg";
+    if (suffix == QStringLiteral("html"))
+        return "text/html; charset=utf-8";
     if (suffix == QStringLiteral("js"))
         return "text/javascript; charset=utf-8";
     if (suffix == QStringLiteral("css"))

@@ -108,6 +108,8 @@ HttpReply VembloServer::RouteAtOnce(const HttpRequest& request)
         return Card(path.mid(CARD_PREFIX.size()));
     if (path == QStringLiteral("/"))
         return HttpReply::Text("vemblo-server\n");
+    if (path == QStringLiteral("/download"))
+        return ServeFile(m_settings.m_contentDir, QStringLiteral("web/download.html"));
     return HttpReply::Status(HttpReply::NOT_FOUND, "not found");
 }
 

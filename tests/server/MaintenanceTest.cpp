@@ -17,6 +17,8 @@ TEST_F(ServerTest, MaintenanceCheckNamesTheEndpointThatAnswersActions)
     EXPECT_EQ(endpoint, m_server.Url() + QStringLiteral("/php/vemblo.php"));
     EXPECT_EQ(m_server.Action(QStringLiteral("getassetlist"), {{QStringLiteral("moodid"), QStringLiteral("101")}}).m_status,
               200);
+    EXPECT_EQ(m_server.Get(QStringLiteral("/")).m_status, 200);
+    EXPECT_EQ(m_server.Get(QStringLiteral("/download")).m_contentType, "text/html; charset=utf-8");
 }
 
 TEST_F(ServerTest, MaintenanceStateFileSwitchesTheAnswer)

@@ -8,11 +8,19 @@
 TEST_F(ServerTest, FarTooLargeBodiesGet413)
 {
     const QByteArray huge = "action=createsession&recbytearray=" + QByteArray(8 * 1024 * 1024, 'A');
-    EXPECT_EQ(m_server.PostBody(QStringLiteral("/php/vemblo.php"), huge).m_status, 413);
+    const HttpResult refused = m_server.PostBody(QStringLiteral("/php/vemblo.php"), huge);
+    EXPECT_EQ(refused.m_status, 413) << refused.m_body.constData();
     const QByteArray claimed = m_server.Raw("POST /php/vemblo.php HTTP/1.1\r\nHost: x\r\n"
                                             "Content-Type: application/x-www-form-urlencoded\r\n"
                                             "Content-Length: 1000000000\r\n\r\naction=");
     EXPECT_TRUE(claimed.startsWith("HTTP/1.1 413")) << claimed.left(80).constData();
+    // A body without a stated length is cut off once it grows past the bound.
+    QByteArray chunked = "POST /php/vemblo.php HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\n";
+    const QByteArray chunk(1024 * 1024, 'A');
+    for (int i = 0; i < 6; ++i)
+        chunked += QByteArray::number(chunk.size(), 16) + "\r\n" + chunk + "\r\n";
+    const QByteArray cut = m_server.Raw(chunked + "0\r\n\r\n");
+    EXPECT_FALSE(cut.startsWith("HTTP/1.1 200")) << cut.left(80).constData();
     // The server goes on answering others.
     EXPECT_EQ(m_server.Post(QStringLiteral("/php/maintenance.php"), {}).m_status, 200);
 }
