@@ -1,0 +1,121 @@
+#include "Database.h"
+
+#include <QLoggingCategory>
+#include <QSqlError>
+#include <QUuid>
+
+Q_LOGGING_CATEGORY(lcDatabase, "vemblo.server.database")
+
+namespace
+{
+const char* const SCHEMA[] = {
+    "CREATE TABLE IF NOT EXISTS users (muid INTEGER PRIMARY KEY, fbid TEXT NOT NULL UNIQUE, fname TEXT, lname TEXT,"
+    " email TEXT, thumbnail TEXT, gender TEXT, birthday TEXT, devicetoken TEXT, friends TEXT, created TEXT,"
+    " lastactivity TEXT)",
+    "CREATE TABLE IF NOT EXISTS sessions (ssid INTEGER PRIMARY KEY, code TEXT NOT NULL UNIQUE, name TEXT,"
+    " hostmuid INTEGER NOT NULL, moodid INTEGER, eventid INTEGER, tlofbid TEXT, tloemail TEXT, startdate TEXT,"
+    " enddate TEXT, senddate TEXT, status TEXT, whentosend TEXT)",
+    "CREATE TABLE IF NOT EXISTS recordings (id INTEGER PRIMARY KEY AUTOINCREMENT, ssid INTEGER NOT NULL,"
+    " muid INTEGER NOT NULL, file TEXT NOT NULL, charid TEXT, bgid TEXT, rectype TEXT, ord INTEGER, created TEXT)",
+    "CREATE TABLE IF NOT EXISTS invitees (ssid INTEGER NOT NULL, fbid TEXT NOT NULL, PRIMARY KEY (ssid, fbid))",
+    "CREATE TABLE IF NOT EXISTS likes (ssid INTEGER NOT NULL, fbid TEXT NOT NULL, answer TEXT, created TEXT,"
+    " PRIMARY KEY (ssid, fbid))",
+    "CREATE TABLE IF NOT EXISTS answers (digest TEXT PRIMARY KEY, answer BLOB, created TEXT)",
+    "CREATE TABLE IF NOT EXISTS people (id TEXT PRIMARY KEY, first TEXT, last TEXT, gender TEXT, birthday TEXT,"
+    " email TEXT, typedname TEXT UNIQUE)",
+    "CREATE TABLE IF NOT EXISTS friendships (a TEXT NOT NULL, b TEXT NOT NULL, PRIMARY KEY (a, b))",
+    "CREATE TABLE IF NOT EXISTS tokens (token TEXT PRIMARY KEY, person TEXT NOT NULL, scopes TEXT, created TEXT)",
+    "CREATE TABLE IF NOT EXISTS posts (id INTEGER PRIMARY KEY AUTOINCREMENT, person TEXT NOT NULL, target TEXT,"
+    " name TEXT, caption TEXT, message TEXT, description TEXT, link TEXT, picture TEXT, outcome TEXT, created TEXT)",
+    "CREATE TABLE IF NOT EXISTS devicetokens (token TEXT PRIMARY KEY, created TEXT, updated TEXT)",
+    "CREATE INDEX IF NOT EXISTS recordings_by_session ON recordings (ssid, id)",
+    "CREATE INDEX IF NOT EXISTS sessions_by_host ON sessions (hostmuid)",
+    "CREATE INDEX IF NOT EXISTS invitees_by_fbid ON invitees (fbid)",
+};
+} // namespace
+
+bool Database::Open(const QString& filePath, QString* error)
+{
+    m_connectionName = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
+    db.setDatabaseName(filePath);
+    if (!db.open())
+    {
+        *error = db.lastError().text();
+        return false;
+    }
+    // WAL keeps every committed answer through a killed process; NORMAL sync is enough for that.
+    for (const char* pragma : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL", "PRAGMA busy_timeout=5000"})
+    {
+        if (!Run(QString::fromLatin1(pragma)))
+        {
+            *error = QStringLiteral("cannot set %1").arg(QString::fromLatin1(pragma));
+            return false;
+        }
+    }
+    if (!CreateTables())
+    {
+        *error = QStringLiteral("cannot create the tables");
+        return false;
+    }
+    return true;
+}
+
+Database::~Database()
+{
+    if (m_connectionName.isEmpty())
+        return;
+    QSqlDatabase::database(m_connectionName, false).close();
+    QSqlDatabase::removeDatabase(m_connectionName);
+}
+
+bool Database::CreateTables()
+{
+    for (const char* statement : SCHEMA)
+    {
+        if (!Run(QString::fromLatin1(statement)))
+            return false;
+    }
+    return true;
+}
+
+std::optional<QSqlQuery> Database::Run(const QString& sql, const QVariantList& values)
+{
+    QSqlQuery query(QSqlDatabase::database(m_connectionName));
+    if (!query.prepare(sql))
+    {
+        qCWarning(lcDatabase) << "prepare failed:" << query.lastError().text() << sql;
+        return std::nullopt;
+    }
+    for (const QVariant& value : values)
+        query.addBindValue(value);
+    if (!query.exec())
+    {
+        qCWarning(lcDatabase) << "statement failed:" << query.lastError().text() << sql;
+        return std::nullopt;
+    }
+    return query;
+}
+
+QVariant Database::Scalar(const QString& sql, const QVariantList& values)
+{
+    auto query = Run(sql, values);
+    if (!query || !query->next())
+        return {};
+    return query->value(0);
+}
+
+bool Database::Begin()
+{
+    return QSqlDatabase::database(m_connectionName).transaction();
+}
+
+bool Database::Commit()
+{
+    return QSqlDatabase::database(m_connectionName).commit();
+}
+
+void Database::Rollback()
+{
+    QSqlDatabase::database(m_connectionName).rollback();
+}

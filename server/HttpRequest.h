@@ -1,0 +1,29 @@
+// What a handler sees of one request: method, decoded path segments, query, headers and the raw body.
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+#include <QUrlQuery>
+
+struct HttpRequest
+{
+    QByteArray m_method;
+    QString m_path;
+    QUrlQuery m_query;
+    QList<QPair<QByteArray, QByteArray>> m_headers;
+    QByteArray m_body;
+
+    QByteArray Header(const QByteArray& name) const
+    {
+        for (const auto& [key, value] : m_headers)
+        {
+            if (key.compare(name, Qt::CaseInsensitive) == 0)
+                return value;
+        }
+        return {};
+    }
+    QString QueryValue(const QString& key) const { return m_query.queryItemValue(key, QUrl::FullyDecoded); }
+};

@@ -1,0 +1,29 @@
+// The server's settings from its options and an optional INI file; a bad one is one line of error.
+#pragma once
+
+#include <QHostAddress>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+struct ServerSettings
+{
+    // Default push credentials of a local run; the app's default settings carry the same pair.
+    static inline const QString DEFAULT_PUSH_KEY = QStringLiteral("VembloRorirLocalAppKey");
+    static inline const QString DEFAULT_PUSH_SECRET = QStringLiteral("VembloRorirLocalSecret");
+    static constexpr quint16 DEFAULT_PORT = 8642;
+
+    QHostAddress m_host = QHostAddress::LocalHost;
+    quint16 m_port = DEFAULT_PORT;
+    QString m_dataDir;
+    QString m_contentDir;
+    QString m_publicUrl; // empty: made from the address listened on
+    QString m_pushKey = DEFAULT_PUSH_KEY;
+    QString m_pushSecret = DEFAULT_PUSH_SECRET;
+    QString m_maintenanceMode; // "", "maintenance", "major" or "minor"
+    QString m_maintenanceText;
+
+    // Reads the arguments; on a bad one, the message to print. `helpText` is set when help was asked for.
+    static std::optional<ServerSettings> FromArguments(const QStringList& arguments, QString* error,
+                                                       QString* helpText);
+};
