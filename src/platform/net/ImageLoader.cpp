@@ -1,0 +1,151 @@
+#include "platform/net/ImageLoader.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QImageReader>
+#include <QLoggingCategory>
+
+#include <algorithm>
+
+namespace
+{
+Q_LOGGING_CATEGORY(lcImageLoader, "vr.net.images")
+}
+
+namespace platform
+{
+
+namespace
+{
+// Raster formats only: a vector picture from the web could name local files for the renderer to open.
+QImage DecodePicture(const QByteArray& bytes)
+{
+    static const QList<QByteArray> ALLOWED{"png", "jpeg", "jpg", "gif", "webp", "bmp"};
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    if (!ALLOWED.contains(reader.format().toLower()))
+        return {};
+    return reader.read();
+}
+} // namespace
+
+ImageLoader::ImageLoader(qint64 timeLimitMs) : m_client(timeLimitMs) {}
+
+void ImageLoader::Add(const QString& queue, const QUrl& url, Options options)
+{
+    Item item{url, options.container, std::move(options), 0};
+    // The container is held weakly from here on, so that a queued download keeps nothing alive.
+    item.options.container.reset();
+    m_queues[queue].waiting.push_back(std::move(item));
+    Pump(queue);
+}
+
+void ImageLoader::StartQueue(const QString& queue)
+{
+    m_queues[queue].started = true;
+    Pump(queue);
+}
+
+void ImageLoader::CancelQueue(const QString& queue)
+{
+    const auto it = m_queues.find(queue);
+    if (it == m_queues.end())
+        return;
+    for (const auto& [ticket, item] : it->second.running)
+        m_client.Cancel(item.call);
+    m_queues.erase(it);
+}
+
+int ImageLoader::Pending(const QString& queue) const
+{
+    const auto it = m_queues.find(queue);
+    return it == m_queues.end() ? 0 : static_cast<int>(it->second.waiting.size() + it->second.running.size());
+}
+
+void ImageLoader::Pump(const QString& name)
+{
+    Queue& queue = m_queues[name];
+    while (queue.started && queue.running.size() < DOWNLOADS_AT_ONCE && !queue.waiting.empty())
+    {
+        Item item = std::move(queue.waiting.front());
+        queue.waiting.pop_front();
+        if (item.container.expired())
+            continue;
+        const quint64 ticket = ++m_nextTicket;
+        const QUrl url = item.url;
+        auto& running = queue.running.emplace(ticket, std::move(item)).first->second;
+        running.call = m_client.Download(
+            url, *this,
+            [this, name, ticket](const QByteArray& bytes)
+            {
+                if (auto item = Finish(name, ticket))
+                    Land(std::move(*item), bytes);
+            },
+            [this, name, ticket](const QString& message)
+            {
+                auto item = Finish(name, ticket);
+                if (!item)
+                    return;
+                qCInfo(lcImageLoader) << "picture" << item->url.toDisplayString() << "failed:" << message;
+                if (!item->container.expired() && item->options.failed)
+                    item->options.failed(message, item->options.value);
+            },
+            MAX_PICTURE_BYTES);
+    }
+}
+
+std::optional<ImageLoader::Item> ImageLoader::Finish(const QString& name, quint64 ticket)
+{
+    const auto queue = m_queues.find(name);
+    if (queue == m_queues.end())
+        return std::nullopt;
+    auto node = queue->second.running.extract(ticket);
+    if (node.empty())
+        return std::nullopt;
+    Pump(name);
+    return std::move(node.mapped());
+}
+
+void ImageLoader::Land(Item item, const QByteArray& bytes)
+{
+    const auto container = item.container.lock();
+    if (!container)
+        return;
+    const QImage image = DecodePicture(bytes);
+    if (image.isNull())
+    {
+        qCInfo(lcImageLoader) << "not a picture:" << item.url.toDisplayString();
+        if (item.options.failed)
+            item.options.failed(QStringLiteral("Not a picture"), item.options.value);
+        return;
+    }
+    auto bitmap = Bitmap::Create(image);
+    Place(*bitmap, item.options);
+    container->AddChild(bitmap);
+    if (item.options.done)
+        item.options.done(bitmap, item.options.value);
+}
+
+void ImageLoader::Place(Bitmap& bitmap, const Options& options)
+{
+    bitmap.SetName(options.name);
+    bitmap.SetPosition(options.position.x(), options.position.y());
+    if (!options.size || bitmap.Width() <= 0 || bitmap.Height() <= 0)
+        return;
+    const QSizeF target = *options.size;
+    if (options.stretch == Stretch::Fill)
+    {
+        bitmap.SetWidth(target.width());
+        bitmap.SetHeight(target.height());
+        return;
+    }
+    const double scale = std::min(target.width() / bitmap.Width(), target.height() / bitmap.Height());
+    const QSizeF shown(bitmap.Width() * scale, bitmap.Height() * scale);
+    bitmap.SetScale(scale);
+    bitmap.SetPosition(options.position.x() + (target.width() - shown.width()) / 2,
+                       options.position.y() + (target.height() - shown.height()) / 2);
+}
+
+} // namespace platform
