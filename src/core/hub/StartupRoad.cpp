@@ -1,5 +1,6 @@
 // The road from the maintenance answer to the login: the endpoint, push registration, and the network's changes.
 
+#include "core/IExperience.h"
 #include "core/Main.h"
 #include "core/VozuRedaruv.h"
 #include "core/ui/overlays/NotificationsUI.h"
