@@ -10,6 +10,9 @@ const QRegularExpression ANALYTICS_KEY(QStringLiteral("^[A-Z0-9]{20}$"));
 const QRegularExpression EMAIL_ADDRESS(QStringLiteral("^[^@\\s]+@[^@\\s]+$"));
 const QString SHARE_PICTURES_PATH = QStringLiteral("/assets/fb-share/");
 const QString PLACEHOLDER_EMAIL_USER = QStringLiteral("no-email@");
+const QString MAINTENANCE_PATH = QStringLiteral("/php/maintenance.php");
+const QRegularExpression PUSH_CREDENTIAL(QStringLiteral("^[A-Za-z0-9_-]{22}$"));
+const QRegularExpression SENDER_ID(QStringLiteral("^[0-9]+$"));
 
 QUrl Under(const QUrl& base, const QString& path)
 {
@@ -33,6 +36,8 @@ AppSettings AppSettings::Defaults(const QUrl& serverUrl)
     s.sharePicturesUrl = Under(serverUrl, SHARE_PICTURES_PATH);
     s.profilePictureUrl = serverUrl;
     s.placeholderEmail = PLACEHOLDER_EMAIL_USER + serverUrl.host();
+    s.maintenanceUrl = Under(serverUrl, MAINTENANCE_PATH);
+    s.pushServiceUrl = serverUrl;
     return s;
 }
 
@@ -71,7 +76,8 @@ std::optional<AppSettings> AppSettings::Load(const QString& iniFile, const QUrl&
     for (auto [name, url] :
          {std::pair{"network/probeUrl", &s.connectivityProbeUrl}, std::pair{"app/downloadUrl", &s.downloadAppUrl},
           std::pair{"app/sharePicturesUrl", &s.sharePicturesUrl},
-          std::pair{"facebook/pictureUrl", &s.profilePictureUrl}})
+          std::pair{"facebook/pictureUrl", &s.profilePictureUrl}, std::pair{"server/maintenanceUrl", &s.maintenanceUrl},
+          std::pair{"push/serviceUrl", &s.pushServiceUrl}})
     {
         if (!ini.contains(name))
             continue;
@@ -85,6 +91,22 @@ std::optional<AppSettings> AppSettings::Load(const QString& iniFile, const QUrl&
     if (!s.sharePicturesUrl.path().endsWith(SHARE_PICTURES_PATH))
     {
         error = QStringLiteral("app/sharePicturesUrl must end in %1").arg(SHARE_PICTURES_PATH);
+        return std::nullopt;
+    }
+
+    s.pushApplicationKey = ini.value("push/applicationKey").toString();
+    s.pushApplicationSecret = ini.value("push/applicationSecret").toString();
+    for (const auto& [name, value] : {std::pair{"push/applicationKey", s.pushApplicationKey},
+                                      std::pair{"push/applicationSecret", s.pushApplicationSecret}})
+        if (!value.isEmpty() && !PUSH_CREDENTIAL.match(value).hasMatch())
+        {
+            error = QStringLiteral("%1 must be 22 characters of letters, digits, - and _").arg(name);
+            return std::nullopt;
+        }
+    s.pushSenderId = ini.value("push/senderId").toString();
+    if (!s.pushSenderId.isEmpty() && !SENDER_ID.match(s.pushSenderId).hasMatch())
+    {
+        error = QStringLiteral("push/senderId must be digits");
         return std::nullopt;
     }
 

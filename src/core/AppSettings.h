@@ -25,6 +25,14 @@ struct AppSettings
     QUrl profilePictureUrl;
     // The e-mail address that a Facebook user record holds when Facebook gives none.
     QString placeholderEmail;
+    // The maintenance check, the app's first request: on the server's path /php/maintenance.php.
+    QUrl maintenanceUrl;
+    // The push service, where iOS device tokens are registered, and its application key and secret (22 characters
+    // of the URL-safe Base64 alphabet each); the Android push project's sender id (digits).
+    QUrl pushServiceUrl;
+    QString pushApplicationKey;
+    QString pushApplicationSecret;
+    QString pushSenderId;
 
     // Reads the file (none: defaults only) over the defaults of the server address. On a bad value, returns no
     // settings and puts one line saying why into `error`.

@@ -17,9 +17,18 @@ class EventEntry;
 class EventsWrapper;
 class FacebookEntry;
 class FacebookEntryWrapper;
+class FSMManager;
+class GlobalUIManager;
+class NotificationsManager;
+class PHPManager;
 class IExperience;
 class PreferencesManager;
 class VozuRedaruv;
+
+namespace platform
+{
+class ReachabilityMonitor;
+}
 
 class Main : public platform::DisplayContainer
 {
@@ -49,6 +58,51 @@ public:
     std::optional<QString> GetAppData(const QString& key) const;
     void StoreUserData(const QString& key, const QString& value);
 
+    // Notices and progress. Showing a notice or a loading message first raises the overlay layer above all.
+    void ShowNotificationsUI(const QString& kind, const QString& message, bool hideOnTap);
+    void ShowLoadingUI(const QString& message);
+    void RemoveLoadingUI();
+    void ShowSavingUI(const QString& message);
+    void RemoveSavingUI();
+    void ShowRetryUI(const QString& title, const QString& message);
+    void RemoveRetryUI();
+    void MaskTheScreen();
+    void RemoveMaskFromScreen();
+    // Confirmation.
+    void ShowConfirmationUI(const QString& kind, const QString& title, const QString& message);
+    void RemoveConfirmationUI();
+    // The screens that end start-up.
+    void ShowAppUpdateUI();
+    void ShowMaintenanceUI();
+    GlobalUIManager* Overlays() const { return m_globalUIManager.get(); }
+
+    // Retry: the dialog's Retry and the Yes of the save-failed confirmations. The request whose failure opened the
+    // dialog goes again, through the manager that sent it: the experience's while the app is in "experience".
+    void RetryPHPFailedFunction();
+
+    // Start-up road: the endpoint from the maintenance answer, then push registration, then login.
+    void SetPHPLocation(const QString& endpoint);
+    void ChangeToLoginState();
+
+    // Navigation: switches, and the enter and exit actions of every state.
+    void ChangeStateToMainMenu();
+    void OnInitialStateEntered();
+    void OnLoginStateEntered();
+    void OnLoginStateExit();
+    void OnInstructionsStateEntered();
+    void OnMainMenuStateEnter();
+    void OnMainMenuStateExit();
+    void OnExperienceStateEnter();
+    void OnExperienceStateExit();
+    void OnCreateNewEnter();
+    void OnCreateNewExit();
+    void OnInviteStateEnter();
+    void OnInviteStateExit();
+    void OnDashboardEnter();
+    void OnDashboardExit();
+    FSMManager* Navigation() const { return m_fsmManager.get(); }
+    PHPManager* Requests() const { return m_PHPManager.get(); }
+
     // Side menu: the header's menu button.
     void OpenMaaPanel();
 
@@ -57,21 +111,28 @@ public:
     void AppMinimizedHandler();
     void AppMaximizedHandler();
 
-    // The version number of the application descriptor, read at start-up.
-    const QString& AppXMLVersionNum() const { return m_strAppXMLVersionNum; }
     QString GetCurrentState() const;
 
     void OnAddedToStage() override;
 
 private:
     void StartUp();
+    // A network change: a fresh probe of the connectivity address, and a notice of what it finds.
+    void OnNetworkChanged();
+    void OnProbeStatus(bool reachable);
+    QString LocalUserGender() const;
 
     AppSettings m_settings;
     // Made with the hub, before its start-up, and gone last.
     std::unique_ptr<VozuRedaruv> m_vozuRedaruv;
     bool m_bStarted = false;
-    QString m_strAppXMLVersionNum;
     std::unique_ptr<AnalyticsManager> m_analyticsManager;
+    std::shared_ptr<GlobalUIManager> m_globalUIManager;
+    std::unique_ptr<PHPManager> m_PHPManager;
+    std::unique_ptr<FSMManager> m_fsmManager;
+    std::unique_ptr<NotificationsManager> m_notificationsManager;
+    std::unique_ptr<platform::ReachabilityMonitor> m_monitor;
+    bool m_bIsFirstTimeSinceLogin = false;
     std::unique_ptr<FacebookEntryWrapper> m_facebookEntryWrapper;
     std::unique_ptr<EventsWrapper> m_eventWrapper;
     std::unique_ptr<PreferencesManager> m_prefsManager;

@@ -24,6 +24,9 @@ TEST_F(MothershipTest, StartsWithTheHubFillingTheScreenAndTheMenuOutOfView)
     EXPECT_EQ(Main::GetInstance(), m_document->Hub());
     EXPECT_EQ(m_document->Strip()->CurrentIndex(), 1);
     EXPECT_DOUBLE_EQ(ContentX(), -static_cast<int>(MenuWidth()));
+    // The hub shows through the whole screen, not only as much of it as existed before its start-up.
+    ASSERT_TRUE(m_document->Hub()->Mask());
+    EXPECT_TRUE(m_document->Hub()->Mask()->BoundsIn(nullptr).contains(QRectF(0, 0, 640, 1136)));
     EXPECT_FALSE(m_document->OutsideTapCatcher()->Visible());
     EXPECT_FALSE(m_document->Strip()->IsMovementEnabled());
 }

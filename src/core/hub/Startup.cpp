@@ -2,16 +2,22 @@
 
 #include "core/Main.h"
 
+#include "core/GlobalUIManager.h"
 #include "core/IExperience.h"
 #include "core/VozuRedaruv.h"
 #include "core/wrappers/AssetsWrapper.h"
 #include "core/wrappers/EventsWrapper.h"
 #include "core/wrappers/FacebookEntryWrapper.h"
 #include "managers/AnalyticsManager.h"
+#include "managers/FSMManager.h"
+#include "managers/NotificationsManager.h"
+#include "managers/PHPManager.h"
 #include "managers/PreferencesManager.h"
 #include "platform/device/Application.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Stage.h"
+#include "platform/net/NetworkInformation.h"
+#include "platform/net/ReachabilityMonitor.h"
 
 using namespace platform;
 
@@ -65,15 +71,23 @@ void Main::StartUp()
     backing->SetMouseEnabled(false);
     AddChild(backing);
 
-    m_strAppXMLVersionNum = Application::Instance().VersionNumber();
-    m_vozuRedaruv->SetAppXMLVersionNum(m_strAppXMLVersionNum);
+    m_vozuRedaruv->SetAppXMLVersionNum(Application::Instance().VersionNumber());
     m_analyticsManager = std::make_unique<AnalyticsManager>(m_settings.androidAnalyticsKey, m_settings.iosAnalyticsKey,
                                                             LocalUserFromStore);
+    // Everything drawn over the screens; it makes the notification bar when it is added.
+    m_globalUIManager = std::make_shared<GlobalUIManager>();
+    AddChild(m_globalUIManager);
 
     m_facebookEntryWrapper = std::make_unique<FacebookEntryWrapper>();
+    m_PHPManager = std::make_unique<PHPManager>(m_settings.maintenanceUrl);
     m_eventWrapper = std::make_unique<EventsWrapper>();
+    // Entering "initial" sends the maintenance check before anything below exists; its answer comes later.
+    m_fsmManager = std::make_unique<FSMManager>();
     m_prefsManager = std::make_unique<PreferencesManager>();
     m_assetsWrapper = std::make_shared<AssetsWrapper>();
+
+    NetworkInformation::Instance().SetServerAddress(m_settings.serverUrl);
+    NetworkInformation::Instance().Changed.Connect(*this, [this] { OnNetworkChanged(); });
 }
 
 QString Main::DownloadAppURL() const
@@ -85,7 +99,8 @@ void Main::AddToConsole(const QString&) {}
 
 QString Main::GetCurrentState() const
 {
-    if (m_experienceClassObject)
-        return m_experienceClassObject->GetCurrentState();
-    return {};
+    const QString state = m_fsmManager ? m_fsmManager->CurrentState() : QString();
+    if (state != FSMManager::EXPERIENCE_STATE)
+        return state;
+    return m_experienceClassObject ? m_experienceClassObject->GetCurrentState() : state;
 }

@@ -22,10 +22,11 @@ ThrowPropsHorizontalScroller::ThrowPropsHorizontalScroller(double x, double y, d
 
 void ThrowPropsHorizontalScroller::addItemToList(const DisplayObject::Ptr& item)
 {
-    const double width = item->Width();
-    const double height = item->Height();
+    // Measured once it is in place: an item may build its content when it arrives on the display.
     item->SetPosition(mX, 0);
     mc->AddChild(item);
+    const double width = item->Width();
+    const double height = item->Height();
     // Each item shows only inside the size it had when it was added.
     auto itemMask = Shape::Rect(0, 0, width, height, Qt::white);
     itemMask->SetPosition(mX, 0);

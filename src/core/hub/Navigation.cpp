@@ -1,0 +1,108 @@
+// The hub's navigation: the switches other parts ask for, and what each state does on the way in and out.
+
+#include "core/GlobalUIManager.h"
+#include "core/IExperience.h"
+#include "core/Main.h"
+#include "core/VozuRedaruv.h"
+#include "managers/AnalyticsManager.h"
+#include "managers/FSMManager.h"
+#include "managers/PHPManager.h"
+
+QString Main::LocalUserGender() const
+{
+    return m_vozuRedaruv->LocalUserFBEntry()->Gender();
+}
+
+void Main::ChangeToLoginState()
+{
+    m_fsmManager->SwitchState(FSMManager::LOGIN_STATE);
+}
+
+void Main::ChangeStateToMainMenu()
+{
+    m_fsmManager->SwitchState(FSMManager::MAINMENU_STATE);
+}
+
+void Main::OnInitialStateEntered()
+{
+    m_PHPManager->PingMaintenancePHP();
+}
+
+void Main::OnLoginStateEntered()
+{
+    if (m_vozuRedaruv->IsFirstTimeLoginStateAppearing())
+        m_analyticsManager->LoginStateInitedFirstTime();
+    else
+        m_analyticsManager->LoginStateInitedAgain();
+    m_vozuRedaruv->ResetLocalUserEntry();
+    m_bIsFirstTimeSinceLogin = true;
+    m_vozuRedaruv->SetIsFirstTimeLoginStateAppearing(false);
+    m_analyticsManager->OnLoginEnter();
+}
+
+void Main::OnLoginStateExit()
+{
+    m_analyticsManager->OnLoginExit();
+}
+
+void Main::OnInstructionsStateEntered()
+{
+    ChangeStateToMainMenu();
+}
+
+void Main::OnMainMenuStateEnter()
+{
+    m_analyticsManager->OnMainMenuEnter(LocalUserGender());
+}
+
+void Main::OnMainMenuStateExit()
+{
+    m_analyticsManager->OnMainMenuExit(LocalUserGender());
+}
+
+void Main::OnExperienceStateEnter()
+{
+    m_vozuRedaruv->ResetCurrentSessionData();
+}
+
+void Main::OnExperienceStateExit()
+{
+    m_vozuRedaruv->ResetInvitationStateVars();
+    // Removing the experience runs its teardown; then it is forgotten.
+    if (const auto experience = std::move(m_experienceClassObject))
+        experience->RemoveFromParent();
+}
+
+void Main::OnCreateNewEnter()
+{
+    m_vozuRedaruv->ResetCreatingASessionDetails();
+    BringToFront(m_globalUIManager.get());
+    m_analyticsManager->OnCreateNewEnter(LocalUserGender());
+}
+
+void Main::OnCreateNewExit()
+{
+    m_analyticsManager->OnCreateNewExit(LocalUserGender());
+}
+
+void Main::OnInviteStateEnter()
+{
+    m_analyticsManager->OnInviteStateEnter(m_vozuRedaruv->SelectedMoodEntry()->MoodID());
+    m_vozuRedaruv->ResetInvitationStateVars();
+}
+
+void Main::OnInviteStateExit()
+{
+    m_analyticsManager->OnInviteStateExit(m_vozuRedaruv->SelectedMoodEntry()->MoodID());
+}
+
+void Main::OnDashboardEnter()
+{
+    ShowLoadingUI(QStringLiteral("Loading your cards.."));
+    m_analyticsManager->OnDashboardEnter(LocalUserGender());
+}
+
+void Main::OnDashboardExit()
+{
+    m_analyticsManager->OnDashboardExit(LocalUserGender());
+}
