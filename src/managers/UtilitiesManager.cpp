@@ -43,9 +43,9 @@ Fields ReadFields(const QString& text)
 }
 
 // A local date value from fields that may lie outside their ranges: minute 90 is the next hour and 30 minutes.
-QDateTime Normalised(const Fields& f, Qt::TimeSpec spec)
+QDateTime Normalised(const Fields& f, Qt::TimeSpec zone)
 {
-    QDateTime d(QDate(f.year, 1, 1), QTime(0, 0), spec);
+    QDateTime d(QDate(f.year, 1, 1), QTime(0, 0), zone);
     d = d.addMonths(f.month - 1).addDays(f.day - 1);
     return d.addSecs(static_cast<qint64>(f.hours) * 3600 + static_cast<qint64>(f.minutes) * 60 + f.seconds);
 }

@@ -14,12 +14,12 @@ protected:
     // A state that notes its exits and entries together with what the machine's state reads as at the time.
     void Add(const QString& name, QStringList from = {}, const QString& parent = {})
     {
-        StateMachine::StateSpec spec;
-        spec.enter = [this, name](const StateTransition&) { m_log << "enter " + name + " in " + m_fsm.State(); };
-        spec.exit = [this, name](const StateTransition&) { m_log << "exit " + name + " in " + m_fsm.State(); };
-        spec.from = std::move(from);
-        spec.parent = parent;
-        m_fsm.AddState(name, std::move(spec));
+        StateMachine::StateSpec definition;
+        definition.enter = [this, name](const StateTransition&) { m_log << "enter " + name + " in " + m_fsm.State(); };
+        definition.exit = [this, name](const StateTransition&) { m_log << "exit " + name + " in " + m_fsm.State(); };
+        definition.from = std::move(from);
+        definition.parent = parent;
+        m_fsm.AddState(name, std::move(definition));
     }
     void SetUp() override
     {

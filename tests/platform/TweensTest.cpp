@@ -151,22 +151,22 @@ class ThrowTest : public TweensTest, public testing::WithParamInterface<ThrowCas
 TEST_P(ThrowTest, ComesToRestInsideTheLimits)
 {
     const ThrowCase& c = GetParam();
-    ThrowSpec spec;
-    spec.velocity = c.velocity;
-    spec.minimum = LOW;
-    spec.maximum = HIGH;
-    spec.minDuration = 0.5;
-    spec.maxDuration = 2;
+    ThrowSpec how;
+    how.velocity = c.velocity;
+    how.minimum = LOW;
+    how.maximum = HIGH;
+    how.minDuration = 0.5;
+    how.maxDuration = 2;
     m_node->SetY(c.start);
-    const auto [end, seconds] = Tweens::PlanThrow(c.start, spec, Ease::QuartOut);
-    EXPECT_GE(seconds, spec.minDuration);
-    EXPECT_LE(seconds, spec.maxDuration);
+    const auto [end, seconds] = Tweens::PlanThrow(c.start, how, Ease::QuartOut);
+    EXPECT_GE(seconds, how.minDuration);
+    EXPECT_LE(seconds, how.maxDuration);
 
     bool done = false;
-    TweensOf().Throw(m_node, Prop::Y, spec, Ease::QuartOut, [&] { done = true; });
-    Advance(static_cast<qint64>(spec.minDuration * SECOND_MS) - 1);
+    TweensOf().Throw(m_node, Prop::Y, how, Ease::QuartOut, [&] { done = true; });
+    Advance(static_cast<qint64>(how.minDuration * SECOND_MS) - 1);
     EXPECT_FALSE(done) << "rests before the minimum duration";
-    Advance(static_cast<qint64>((spec.maxDuration - spec.minDuration) * SECOND_MS) + 1);
+    Advance(static_cast<qint64>((how.maxDuration - how.minDuration) * SECOND_MS) + 1);
     EXPECT_TRUE(done) << "moves past the maximum duration";
     EXPECT_EQ(m_node->Y(), end);
     EXPECT_GE(m_node->Y(), LOW);
@@ -191,11 +191,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, ThrowTest,
 
 TEST_F(TweensTest, AThrowStopsWhereItIsOnTheNextPress)
 {
-    ThrowSpec spec;
-    spec.velocity = 2000;
-    spec.minimum = 0;
-    spec.maximum = 10000;
-    TweensOf().Throw(m_node, Prop::X, spec, Ease::QuartOut);
+    ThrowSpec how;
+    how.velocity = 2000;
+    how.minimum = 0;
+    how.maximum = 10000;
+    TweensOf().Throw(m_node, Prop::X, how, Ease::QuartOut);
     Advance(SECOND_MS / 5);
     TweensOf().KillTweensOf(m_node.get());
     const double x = m_node->X();

@@ -5,9 +5,9 @@
 namespace platform
 {
 
-void StateMachine::AddState(const QString& name, StateSpec spec)
+void StateMachine::AddState(const QString& name, StateSpec definition)
 {
-    m_states[name] = std::move(spec);
+    m_states[name] = std::move(definition);
 }
 
 QString StateMachine::ParentOf(const QString& name) const

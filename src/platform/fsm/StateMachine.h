@@ -37,7 +37,7 @@ public:
         QString parent;
     };
 
-    void AddState(const QString& name, StateSpec spec);
+    void AddState(const QString& name, StateSpec definition);
     bool HasState(const QString& name) const { return m_states.contains(name); }
     // Enters the first state at once, inside the caller, and raises "transition complete".
     void SetInitialState(const QString& name);

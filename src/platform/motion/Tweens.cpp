@@ -120,17 +120,17 @@ Tweens::Id Tweens::Value(std::weak_ptr<const void> owner, double from, double to
     return Add(std::move(t));
 }
 
-std::pair<double, double> Tweens::PlanThrow(double start, const ThrowSpec& spec, Ease ease)
+std::pair<double, double> Tweens::PlanThrow(double start, const ThrowSpec& how, Ease ease)
 {
     const double slope = StartSlope(ease);
-    const double low = std::min(spec.minimum, spec.maximum);
-    const double high = std::max(spec.minimum, spec.maximum);
+    const double low = std::min(how.minimum, how.maximum);
+    const double high = std::max(how.minimum, how.maximum);
     // A velocity that is no number (a rate over no time) throws nothing.
-    const double velocity = std::isnan(spec.velocity) ? 0.0 : spec.velocity;
+    const double velocity = std::isnan(how.velocity) ? 0.0 : how.velocity;
     const double speed = std::abs(velocity);
     // Left alone, the motion slows to a stop in speed / resistance seconds; the ease then leaves at the thrown speed.
-    double duration = spec.resistance > 0 ? speed / spec.resistance : spec.maxDuration;
-    duration = std::clamp(duration, spec.minDuration, spec.maxDuration);
+    double duration = how.resistance > 0 ? speed / how.resistance : how.maxDuration;
+    duration = std::clamp(duration, how.minDuration, how.maxDuration);
     double end = start + velocity * duration / slope;
     // Released beyond a limit, the content returns to that limit whichever way it was thrown.
     if (start > high)
@@ -142,15 +142,15 @@ std::pair<double, double> Tweens::PlanThrow(double start, const ThrowSpec& spec,
         end = std::clamp(end, low, high);
         // Reaching a limit sooner: keep the speed at the start as close to the thrown one as the bounds allow.
         if (speed > 0)
-            duration = std::clamp(slope * std::abs(end - start) / speed, spec.minDuration, spec.maxDuration);
+            duration = std::clamp(slope * std::abs(end - start) / speed, how.minDuration, how.maxDuration);
     }
     return {end, duration};
 }
 
-Tweens::Id Tweens::Throw(const std::shared_ptr<DisplayObject>& target, Prop prop, const ThrowSpec& spec, Ease ease,
+Tweens::Id Tweens::Throw(const std::shared_ptr<DisplayObject>& target, Prop prop, const ThrowSpec& how, Ease ease,
                          std::function<void()> onComplete)
 {
-    const auto [end, duration] = PlanThrow(GetProp(*target, prop), spec, ease);
+    const auto [end, duration] = PlanThrow(GetProp(*target, prop), how, ease);
     return To(target, duration, {{prop, end}}, ease, std::move(onComplete));
 }
 

@@ -70,10 +70,10 @@ public:
     Id Value(std::weak_ptr<const void> owner, double from, double to, double seconds, Ease ease,
              std::function<void(double)> setter, std::function<void()> onComplete = {});
     // Throws one property: it coasts from its velocity and comes to rest inside the limits.
-    Id Throw(const std::shared_ptr<DisplayObject>& target, Prop prop, const ThrowSpec& spec, Ease ease,
+    Id Throw(const std::shared_ptr<DisplayObject>& target, Prop prop, const ThrowSpec& how, Ease ease,
              std::function<void()> onComplete = {});
     // Where a throw would end and how long it would take, without starting it.
-    static std::pair<double, double> PlanThrow(double start, const ThrowSpec& spec, Ease ease);
+    static std::pair<double, double> PlanThrow(double start, const ThrowSpec& how, Ease ease);
 
     void Kill(Id id);
     void KillTweensOf(const DisplayObject* target);
