@@ -274,6 +274,13 @@ QRegion Stage::CollectDamage()
     return m_damage.intersected(QRect(QPoint(0, 0), m_size));
 }
 
+void Stage::DropDamage()
+{
+    m_paintRequested = false;
+    m_damage = QRegion();
+    m_dirty.clear();
+}
+
 void Stage::RenderNow()
 {
     if (m_onPaintNow)

@@ -56,6 +56,8 @@ public:
     // Paints the whole stage into a picture, as the window would show it.
     QImage RenderImage(double scale = 1.0);
     int PaintCount() const { return m_paintCount; }
+    // The window found nothing of the stage to paint (all of it off the screen): the request is answered.
+    void DropDamage();
     // Called when something needs painting; the window answers with a paint as soon as it can.
     std::function<void()> m_onNeedsPaint;
     // Asks the window to paint now rather than at the next frame (a finger moving a list).

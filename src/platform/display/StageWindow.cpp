@@ -153,16 +153,23 @@ bool StageWindow::event(QEvent* event)
     switch (event->type())
     {
     case QEvent::UpdateRequest:
-        if (m_stage->NeedsPaint())
+    {
+        const QRect damage = m_stage->CollectDamage().boundingRect();
+        // Nothing of it on the screen, or no screen to show it on (an exposure repaints all later): the request is
+        // answered all the same, or the stage would wait for a paint that never comes.
+        if (damage.isEmpty() || !isExposed())
         {
-            const QRect damage = m_stage->CollectDamage().boundingRect();
-            const QSizeF shown = QSizeF(m_stage->Size()) * m_scale;
-            const QPointF offset((width() - shown.width()) / 2, (height() - shown.height()) / 2);
-            update(QRectF(offset + damage.topLeft() * m_scale, QSizeF(damage.size()) * m_scale)
-                       .toAlignedRect()
-                       .adjusted(-1, -1, 1, 1));
+            m_stage->DropDamage();
+            break;
         }
-        return true;
+        const QSizeF shown = QSizeF(m_stage->Size()) * m_scale;
+        const QPointF offset((width() - shown.width()) / 2, (height() - shown.height()) / 2);
+        update(QRectF(offset + damage.topLeft() * m_scale, QSizeF(damage.size()) * m_scale)
+                   .toAlignedRect()
+                   .adjusted(-1, -1, 1, 1));
+        // The window's own handling of this event paints what update() marked.
+        break;
+    }
     case QEvent::InputMethod:
         m_stage->CommitText(static_cast<QInputMethodEvent*>(event)->commitString());
         return true;
