@@ -27,7 +27,8 @@ protected:
     {
         m_document.reset();
         m_stage.reset();
-        platform::Scheduler::Instance().CancelAll();
+        // Time moves on, so that tickers and tweens left by what is gone notice and stop.
+        m_clock->Advance(10000);
     }
 
     void StartApp()

@@ -15,7 +15,8 @@ protected:
         m_clock = std::make_shared<platform::ManualClock>();
         platform::Scheduler::Instance().UseClock(m_clock);
     }
-    void TearDown() override { platform::Scheduler::Instance().CancelAll(); }
+    // Time moves on, so that tickers and tweens left by what is gone notice and stop.
+    void TearDown() override { m_clock->Advance(10000); }
 
     RetryPolicy::Request Make(const QString& name)
     {

@@ -23,7 +23,12 @@ Scheduler::Scheduler() : m_clock(std::make_shared<SystemClock>()) {}
 
 void Scheduler::UseClock(std::shared_ptr<Clock> clock)
 {
+    // What was pending stays pending for as long as it had left, measured on the new clock.
+    const qint64 before = NowMs();
     m_clock = std::move(clock);
+    const qint64 after = NowMs();
+    for (auto& [id, entry] : m_entries)
+        entry.due = after + std::max<qint64>(0, entry.due - before);
     Rearm();
 }
 

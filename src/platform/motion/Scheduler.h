@@ -22,7 +22,7 @@ public:
     qint64 NowMs() const { return m_clock->NowMs(); }
     QDateTime Now() const { return m_clock->Now(); }
 
-    // Replaces the clock (tests). Pending entries keep their due times on the new scale.
+    // Replaces the clock (tests). Pending entries keep the time they had left.
     void UseClock(std::shared_ptr<Clock> clock);
     void UseSystemClock();
     bool IsManual() const;

@@ -1,0 +1,126 @@
+#include "AppFixture.h"
+
+#include "core/GlobalUIManager.h"
+#include "core/Main.h"
+#include "core/ui/overlays/ConfirmationUI.h"
+#include "core/ui/overlays/LoadingUI.h"
+#include "core/ui/overlays/NotificationsUI.h"
+#include "core/ui/overlays/RetryUI.h"
+#include "core/utilities/Controls.h"
+
+namespace
+{
+class GlobalUIManagerTest : public AppFixture
+{
+protected:
+    void SetUp() override
+    {
+        AppFixture::SetUp();
+        StartApp();
+        Hub().RemoveLoadingUI();
+    }
+    Main& Hub() const { return *Main::GetInstance(); }
+    GlobalUIManager& Layer() const { return *Hub().Overlays(); }
+    QPointF CentreOf(const QString& clip, const QString& part) const
+    {
+        return controls::Part(Layer().FindAs<platform::MovieClip>(clip), part)->BoundsIn(nullptr).center();
+    }
+    int IndexOf(const platform::DisplayObject* overlay) const { return Layer().ChildIndex(overlay); }
+};
+} // namespace
+
+TEST_F(GlobalUIManagerTest, ASecondOverlayOfAKindReplacesTheFirst)
+{
+    Hub().ShowConfirmationUI(ConfirmationUI::PANEL_FOR_LOGOUT, "We'll Miss You!", "Are you sure you want to logout?");
+    Hub().ShowConfirmationUI(ConfirmationUI::CREATE_SESSION_FAILED, "Retry Saving Card?", "again?");
+    int panels = 0;
+    for (const auto& child : Layer().Children())
+        panels += std::dynamic_pointer_cast<ConfirmationUI>(child) != nullptr;
+    EXPECT_EQ(panels, 1);
+    EXPECT_EQ(Layer().Confirmation()->Kind(), ConfirmationUI::CREATE_SESSION_FAILED);
+
+    Hub().ShowRetryUI("ERROR IN CONNECTION", "first");
+    Hub().ShowRetryUI("ERROR IN CONNECTION", "second");
+    EXPECT_EQ(Layer().Retry()->Message(), "second");
+    Hub().RemoveRetryUI();
+    Hub().RemoveRetryUI(); // an empty slot: nothing happens
+    EXPECT_FALSE(Layer().Retry());
+}
+
+TEST_F(GlobalUIManagerTest, AnOpenLoadingOverlayOnlyChangesItsWords)
+{
+    Hub().ShowLoadingUI("Loading events..");
+    const auto loading = Layer().Loading();
+    Hub().ShowRetryUI("ERROR IN CONNECTION", "Please check if your device is connected to the internet.");
+    Hub().ShowLoadingUI("Loading your cards..");
+    EXPECT_EQ(Layer().Loading(), loading);
+    EXPECT_EQ(loading->Message(), "Loading your cards..");
+    // What was added after it stays above it.
+    EXPECT_LT(IndexOf(loading.get()), IndexOf(Layer().Retry().get()));
+}
+
+TEST_F(GlobalUIManagerTest, ANoticeComesAboveADialogAndARemovedSavingBannerFreesItsSlotAtOnce)
+{
+    Hub().ShowConfirmationUI(ConfirmationUI::PANEL_FOR_LOGOUT, "t", "m");
+    Hub().ShowNotificationsUI(NotificationsUI::ERROR_ICON, "Oops!", true);
+    EXPECT_EQ(IndexOf(Layer().Notifications().get()), Layer().NumChildren() - 1);
+
+    Hub().ShowSavingUI("Creating your Vemblo..");
+    EXPECT_TRUE(Layer().IsSavingScreenOpen());
+    Hub().RemoveSavingUI();
+    EXPECT_FALSE(Layer().IsSavingScreenOpen());
+}
+
+TEST_F(GlobalUIManagerTest, TheMaskTakesEveryTouchAndTwoMasksAreOne)
+{
+    Hub().MaskTheScreen();
+    Hub().MaskTheScreen();
+    int masks = 0;
+    for (const auto& child : Layer().Children())
+        masks += std::dynamic_pointer_cast<platform::Shape>(child) != nullptr;
+    EXPECT_EQ(masks, 1);
+    Hub().RemoveMaskFromScreen();
+    EXPECT_FALSE(Layer().IsScreenMasked());
+}
+
+TEST_F(GlobalUIManagerTest, TheNotificationBarSlidesInAndTheFirstReleaseAfterwardsSendsItUp)
+{
+    const auto bar = Layer().Notifications();
+    const double hidden = bar->Y();
+    EXPECT_LT(hidden, 0);
+    Hub().ShowNotificationsUI(NotificationsUI::SUCCESS_ICON, "You are now connected to the Internet!", true);
+    Advance(500);
+    // A release during the slide-in does not hide it.
+    Tap({320, 600});
+    Advance(600);
+    EXPECT_DOUBLE_EQ(bar->Y(), 0);
+    Tap({320, 600});
+    Advance(1100);
+    EXPECT_DOUBLE_EQ(bar->Y(), hidden);
+
+    // Two notices in a row: the second one's words, fully shown.
+    Hub().ShowNotificationsUI(NotificationsUI::ERROR_ICON, "first", true);
+    Advance(300);
+    Hub().ShowNotificationsUI(NotificationsUI::INFO_ICON, "second", true);
+    Advance(1100);
+    EXPECT_DOUBLE_EQ(bar->Y(), 0);
+    EXPECT_EQ(bar->ShownMessage(), "second");
+}
+
+TEST_F(GlobalUIManagerTest, NoClosesTheConfirmationAndTheDimmerKeepsTapsFromWhatLiesUnder)
+{
+    Hub().ShowConfirmationUI(ConfirmationUI::PANEL_FOR_LOGOUT, "We'll Miss You!", "Are you sure you want to logout?");
+    ASSERT_TRUE(Layer().Confirmation());
+    // A tap beside the panel lands on the dimmer and changes nothing.
+    Tap({20, 20});
+    EXPECT_TRUE(Layer().Confirmation());
+    Tap(CentreOf("ConfirmationMC", "NoBtn"));
+    EXPECT_FALSE(Layer().Confirmation());
+}
+
+TEST_F(GlobalUIManagerTest, TheRetryButtonClosesTheDialog)
+{
+    Hub().ShowRetryUI("ERROR IN CONNECTION", "There is a problem connecting to our servers. Please try again later.");
+    Tap(CentreOf("PhpFailedMC", "RetryBtn"));
+    EXPECT_FALSE(Layer().Retry());
+}
