@@ -74,6 +74,11 @@ QString DownloadManager::LocalAddressFor(int assetID, const QString& assetURL)
     return ASSET_FOLDER + QString::number(assetID) + ExtensionFor(assetURL);
 }
 
+QString DownloadManager::StoragePathOf(const QString& localAddress)
+{
+    return localAddress.startsWith(QLatin1Char('/')) ? localAddress.mid(1) : localAddress;
+}
+
 // The walk.
 
 std::function<void()> DownloadManager::ForThisWalk(std::function<void()> fn) const
@@ -138,7 +143,7 @@ void DownloadManager::OnRowLookedUp(const Database::Rows& rows)
     const QString stored = row.value(QStringLiteral("AssetURL")).toString();
     const bool cached = row.value(QStringLiteral("Checksum")).toString() == m_currentAsset.entry->AssetChecksum();
     // A row whose file has gone (the folder was cleared) is no cache.
-    if (!cached || !StorageFolder::Instance().Exists(stored))
+    if (!cached || !StorageFolder::Instance().Exists(StoragePathOf(stored)))
     {
         Fetch();
         return;
@@ -171,7 +176,7 @@ void DownloadManager::Fetch()
 void DownloadManager::OnFetched(const QByteArray& bytes)
 {
     const CurrentAsset current = m_currentAsset;
-    if (!StorageFolder::Instance().Write(current.strLocalAddress, bytes))
+    if (!StorageFolder::Instance().Write(StoragePathOf(current.strLocalAddress), bytes))
     {
         SkipAsset(QStringLiteral("the file was not written: ") + current.strLocalAddress);
         return;

@@ -64,6 +64,8 @@ public:
     // The asset's file, relative to the storage folder: made only of the folder, the id and the extension, so that
     // nothing the server says can lead it elsewhere.
     static QString LocalAddressFor(int assetID, const QString& assetURL);
+    // A local address as the storage folder takes it (relative, without the leading slash).
+    static QString StoragePathOf(const QString& localAddress);
 
 private:
     // The asset in progress, as noted when its processing began.
