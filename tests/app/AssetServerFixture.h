@@ -75,12 +75,14 @@ protected:
         return picked;
     }
 
-    // A walk to its end report.
+    // A walk to its end report; one at a time, each report asks for the next asset at once, as a picker would.
     void Walk(const AssetEntry::List& assets, bool allTogether)
     {
         m_reports.clear();
+        m_bAskForNext = !allTogether;
         m_manager->SetAssetWrapper(assets, allTogether);
         ASSERT_TRUE(WaitUntil([&] { return !m_manager->IsWalking(); })) << m_reports.join(", ").toStdString();
+        m_bAskForNext = false;
     }
 
     // The text a report leaves: the asset's id and where its file lies.
@@ -126,7 +128,10 @@ private:
         m_reports << Reported(asset.AssetID(), asset.LocalAssetURL());
         if (m_onReport)
             m_onReport(asset);
+        if (m_bAskForNext)
+            m_manager->GetNextAsset();
     }
 
+    bool m_bAskForNext = false;
     inline static const QString PEEK_CONNECTION = QStringLiteral("test-peek");
 };
