@@ -50,6 +50,8 @@ public:
     // In the one-at-a-time walk, after an asset has been reported: the next asset, or the end of the walk.
     void GetNextAsset();
     bool IsWalking() const { return m_bWalking; }
+    // The list of the walk in progress, or of the last one once it has ended.
+    const AssetEntry::List& AssetWrapper() const { return m_assetwrapperRef; }
 
     // Reads the user's snapshot into the store's PreviousDashboardData; a user without a row gets one holding "[]".
     void CheckIfDashboardDataExists(const QString& fbid);
