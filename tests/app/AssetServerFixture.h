@@ -3,6 +3,7 @@
 // list at hand, every report recorded in order, and a look straight into the database file.
 
 #include "ServerProcess.h"
+#include "TestAssets.h"
 #include "StoreFixture.h"
 #include "WaitUntil.h"
 
@@ -16,15 +17,11 @@
 #include <QSqlRecord>
 #include <QStringList>
 
+using namespace testassets;
+
 class AssetServerFixture : public StoreFixture
 {
 protected:
-    // The test drawings the server serves.
-    static constexpr int CHARACTER_BLOB = 101;
-    static constexpr int CHARACTER_STICK = 102;
-    static constexpr int BACKGROUND_SKY = 201;
-    static constexpr int BACKGROUND_ROOM = 202;
-    static constexpr int MOOD_BIRTHDAY = 101;
     inline static const QString ALL_TOGETHER_END = QStringLiteral("end: all together");
     inline static const QString ONE_AT_A_TIME_END = QStringLiteral("end: one at a time");
 

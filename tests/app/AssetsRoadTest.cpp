@@ -1,4 +1,5 @@
 #include "ServerFixture.h"
+#include "TestAssets.h"
 
 #include "core/wrappers/AssetsWrapper.h"
 #include "managers/DownloadManager.h"
@@ -6,16 +7,13 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
+using namespace testassets;
+
 namespace
 {
 class AssetsRoadTest : public ServerFixture
 {
 protected:
-    static constexpr int CHARACTER_BLOB = 101;
-    static constexpr int CHARACTER_STICK = 102;
-    static constexpr int BACKGROUND_SKY = 201;
-    static constexpr int BACKGROUND_ROOM = 202;
-
     // The app at start-up, with the birthday mood's asset list as the experience would fill it; the blob has
     // expired.
     void SetUp() override

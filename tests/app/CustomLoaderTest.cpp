@@ -2,6 +2,8 @@
 
 #include "core/utilities/CustomLoader.h"
 
+using namespace testassets;
+
 namespace
 {
 // What a completion handler read back from the loader that completed.

@@ -2,6 +2,8 @@
 
 #include <QFile>
 
+using namespace testassets;
+
 namespace
 {
 class DownloadManagerTest : public AssetServerFixture
