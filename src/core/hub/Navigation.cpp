@@ -23,6 +23,25 @@ void Main::ChangeStateToMainMenu()
     m_fsmManager->SwitchState(FSMManager::MAINMENU_STATE);
 }
 
+void Main::ChangeStateToExperience()
+{
+    // The machine refuses a switch to the state it is in, so a restart runs the exit and enter actions itself.
+    if (m_fsmManager->CurrentState() != FSMManager::EXPERIENCE_STATE)
+        return m_fsmManager->SwitchState(FSMManager::EXPERIENCE_STATE);
+    OnExperienceStateExit();
+    OnExperienceStateEnter();
+}
+
+void Main::ChangeStateToInvite()
+{
+    m_fsmManager->SwitchState(FSMManager::INVITE_STATE);
+}
+
+void Main::ChangeStateToDashboard()
+{
+    m_fsmManager->SwitchState(FSMManager::DASHBOARD_STATE);
+}
+
 void Main::OnInitialStateEntered()
 {
     m_PHPManager->PingMaintenancePHP();
@@ -52,6 +71,7 @@ void Main::OnInstructionsStateEntered()
 
 void Main::OnMainMenuStateEnter()
 {
+    m_PHPManager->GetEventDetails();
     m_analyticsManager->OnMainMenuEnter(LocalUserGender());
 }
 
@@ -99,6 +119,7 @@ void Main::OnInviteStateExit()
 void Main::OnDashboardEnter()
 {
     ShowLoadingUI(QStringLiteral("Loading your cards.."));
+    GetDashboardData();
     m_analyticsManager->OnDashboardEnter(LocalUserGender());
 }
 
