@@ -15,7 +15,10 @@ QString Main::LocalUserGender() const
 
 void Main::ChangeToLoginState()
 {
-    m_fsmManager->SwitchState(FSMManager::LOGIN_STATE);
+    // The push identity opens the login once, from the first state; one that arrives again later (a new endpoint,
+    // a repeated registration) is only stored, and never takes a logged-in user back to the login.
+    if (m_fsmManager->CurrentState() == FSMManager::INITIAL_STATE)
+        m_fsmManager->SwitchState(FSMManager::LOGIN_STATE);
 }
 
 void Main::ChangeStateToMainMenu()
