@@ -38,6 +38,11 @@ void Main::OnLoginStateEntered()
     else
         m_analyticsManager->LoginStateInitedAgain();
     m_vozuRedaruv->ResetLocalUserEntry();
+    // A new login may be somebody else: nothing of the last user's friends or cards may reach the new one.
+    m_vozuRedaruv->SetFriendsDataJsonString({});
+    m_vozuRedaruv->SetPreviousDashboardData({});
+    m_vozuRedaruv->SetPreviousDashboardDataJSONArr({});
+    m_vozuRedaruv->SetCurrentDashboardDataJSONArr({});
     m_bIsFirstTimeSinceLogin = true;
     m_vozuRedaruv->SetIsFirstTimeLoginStateAppearing(false);
     m_analyticsManager->OnLoginEnter();
