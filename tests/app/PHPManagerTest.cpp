@@ -210,7 +210,7 @@ TEST_F(PHPManagerTest, RegistrationSendsTheProfileAndTheOccasionsFollowWithoutAP
     EXPECT_TRUE(Policy().PHPFailedCallback().IsEmpty());
 }
 
-TEST_F(PHPManagerTest, FriendsReachTheServerAndTheNextLoginCarriesThem)
+TEST_F(PHPManagerTest, FriendsReachTheServerAndNoneReachTheNextLogin)
 {
     const QString token = Token(HOST);
     LogIn();
@@ -236,10 +236,11 @@ TEST_F(PHPManagerTest, FriendsReachTheServerAndTheNextLoginCarriesThem)
     EXPECT_EQ(m_proxy.Answered("updatefriendsdetails").front(), "1");
     EXPECT_EQ(Overlays().Notifications()->ShownMessage(), "All set! We've synced your friends' details!");
 
+    // The next login may be somebody else, so the registration goes without the last user's friends.
     Hub().Navigation()->SwitchState(FSMManager::LOGIN_STATE);
     LogIn();
     ASSERT_EQ(m_proxy.Count("register"), 2);
-    EXPECT_EQ(Last("register").value("friends"), friends);
+    EXPECT_EQ(Last("register").value("friends"), "");
 }
 
 TEST_F(PHPManagerTest, TheTimeStampGoesOnlyForARegisteredUserAndIsNeverRetried)
@@ -533,6 +534,7 @@ TEST_F(PHPManagerTest, FailuresOfDifferentRequestsShareOneBudget)
     EXPECT_EQ(Policy().NumOfTimesRetried(), RetryPolicy::numOfRetries + 1);
     EXPECT_EQ(Policy().PHPFailedCallback().name, "GetEventDetails");
     EXPECT_FALSE(Overlays().IsLoadingScreenOpen());
+    EXPECT_EQ(LoggedAnalytics().count(AnalyticsManager::LOGIN_REGISTRATION_FAILED), 2);
 
     TapPart(QStringLiteral("PhpFailedMC"), QStringLiteral("RetryBtn"));
     EXPECT_EQ(Overlays().Loading()->Message(), PHPManager::LOADING_EVENTS);
