@@ -76,22 +76,23 @@ QJsonObject CreatedCardRecord(const QJsonObject& answer, const VozuRedaruv& stor
     const auto& user = *store.LocalUserFBEntry();
     const int muid = store.LocalUserQVEntry()->MUID();
     const QJsonValue startTime = AsReceived(answer, QStringLiteral("ssStartTime"));
-    return CardListRecord({{QStringLiteral("iSessionID"), AsReceived(answer, QStringLiteral("ssid"))},
-                           {QStringLiteral("iHostMUID"), muid},
-                           {QStringLiteral("strHostFBID"), user.FBID()},
-                           {QStringLiteral("strHostFirstName"), user.FirstName()},
-                           {QStringLiteral("strHostLastName"), user.LastName()},
-                           {QStringLiteral("strSessionName"), store.CreatingASessionDetails()->SessionName()},
-                           {QStringLiteral("iMoodID"), store.SelectedMoodEntry()->MoodID()},
-                           {QStringLiteral("strStartTime"), startTime},
-                           {QStringLiteral("strEndTime"), startTime},
-                           {QStringLiteral("strCustomSessionData"), AsReceived(answer, QStringLiteral("sessionCustomData"))},
-                           {QStringLiteral("sessionParticipantFNameList"), user.FirstName()},
-                           {QStringLiteral("sessionParticipantLNameList"), user.LastName()},
-                           {QStringLiteral("sessionParticipantMUIDList"), Decimal(muid)},
-                           {QStringLiteral("sessionCode"), AsReceived(answer, QStringLiteral("sscode"))},
-                           {QStringLiteral("status"), SessionDetailsData::SESSION_STATUS_PUBLISHED},
-                           {QStringLiteral("likes"), NO_LIKES}});
+    return CardListRecord(
+        {{QStringLiteral("iSessionID"), AsReceived(answer, QStringLiteral("ssid"))},
+         {QStringLiteral("iHostMUID"), muid},
+         {QStringLiteral("strHostFBID"), user.FBID()},
+         {QStringLiteral("strHostFirstName"), user.FirstName()},
+         {QStringLiteral("strHostLastName"), user.LastName()},
+         {QStringLiteral("strSessionName"), store.CreatingASessionDetails()->SessionName()},
+         {QStringLiteral("iMoodID"), store.SelectedMoodEntry()->MoodID()},
+         {QStringLiteral("strStartTime"), startTime},
+         {QStringLiteral("strEndTime"), startTime},
+         {QStringLiteral("strCustomSessionData"), AsReceived(answer, QStringLiteral("sessionCustomData"))},
+         {QStringLiteral("sessionParticipantFNameList"), user.FirstName()},
+         {QStringLiteral("sessionParticipantLNameList"), user.LastName()},
+         {QStringLiteral("sessionParticipantMUIDList"), Decimal(muid)},
+         {QStringLiteral("sessionCode"), AsReceived(answer, QStringLiteral("sscode"))},
+         {QStringLiteral("status"), SessionDetailsData::SESSION_STATUS_PUBLISHED},
+         {QStringLiteral("likes"), NO_LIKES}});
 }
 
 // One key of every message of a card, in message order, as a comma list.
@@ -107,22 +108,23 @@ QString JoinRecordings(const QJsonArray& recordings, const QString& key)
 QJsonObject CodeCardRecord(const QJsonObject& card)
 {
     const QJsonArray recordings = card.value(QStringLiteral("sessionRecordings")).toArray();
-    return CardListRecord({{QStringLiteral("iSessionID"), AsReceived(card, QStringLiteral("sessionID"))},
-                           {QStringLiteral("iHostMUID"), AsReceived(card, QStringLiteral("hostMUID"))},
-                           {QStringLiteral("strHostFBID"), AsReceived(card, QStringLiteral("hostFBID"))},
-                           {QStringLiteral("strHostFirstName"), AsReceived(card, QStringLiteral("hostFirstName"))},
-                           {QStringLiteral("strHostLastName"), AsReceived(card, QStringLiteral("hostLastName"))},
-                           {QStringLiteral("strSessionName"), AsReceived(card, QStringLiteral("sessionName"))},
-                           {QStringLiteral("iMoodID"), AsReceived(card, QStringLiteral("moodID"))},
-                           {QStringLiteral("strStartTime"), AsReceived(card, QStringLiteral("startDate"))},
-                           {QStringLiteral("strEndTime"), AsReceived(card, QStringLiteral("endDate"))},
-                           {QStringLiteral("strCustomSessionData"), NO_CUSTOM_DATA},
-                           {QStringLiteral("likes"), AsReceived(card, QStringLiteral("likes"))},
-                           {QStringLiteral("sessionParticipantFNameList"), JoinRecordings(recordings, QStringLiteral("fname"))},
-                           {QStringLiteral("sessionParticipantLNameList"), JoinRecordings(recordings, QStringLiteral("lname"))},
-                           {QStringLiteral("sessionParticipantMUIDList"), JoinRecordings(recordings, QStringLiteral("muid"))},
-                           {QStringLiteral("sessionCode"), AsReceived(card, QStringLiteral("sessionCode"))},
-                           {QStringLiteral("status"), AsReceived(card, QStringLiteral("sessionStatus"))}});
+    return CardListRecord(
+        {{QStringLiteral("iSessionID"), AsReceived(card, QStringLiteral("sessionID"))},
+         {QStringLiteral("iHostMUID"), AsReceived(card, QStringLiteral("hostMUID"))},
+         {QStringLiteral("strHostFBID"), AsReceived(card, QStringLiteral("hostFBID"))},
+         {QStringLiteral("strHostFirstName"), AsReceived(card, QStringLiteral("hostFirstName"))},
+         {QStringLiteral("strHostLastName"), AsReceived(card, QStringLiteral("hostLastName"))},
+         {QStringLiteral("strSessionName"), AsReceived(card, QStringLiteral("sessionName"))},
+         {QStringLiteral("iMoodID"), AsReceived(card, QStringLiteral("moodID"))},
+         {QStringLiteral("strStartTime"), AsReceived(card, QStringLiteral("startDate"))},
+         {QStringLiteral("strEndTime"), AsReceived(card, QStringLiteral("endDate"))},
+         {QStringLiteral("strCustomSessionData"), NO_CUSTOM_DATA},
+         {QStringLiteral("likes"), AsReceived(card, QStringLiteral("likes"))},
+         {QStringLiteral("sessionParticipantFNameList"), JoinRecordings(recordings, QStringLiteral("fname"))},
+         {QStringLiteral("sessionParticipantLNameList"), JoinRecordings(recordings, QStringLiteral("lname"))},
+         {QStringLiteral("sessionParticipantMUIDList"), JoinRecordings(recordings, QStringLiteral("muid"))},
+         {QStringLiteral("sessionCode"), AsReceived(card, QStringLiteral("sessionCode"))},
+         {QStringLiteral("status"), AsReceived(card, QStringLiteral("sessionStatus"))}});
 }
 
 // The joining answer: a number, white space around it ignored and a fraction cut off.
@@ -147,15 +149,18 @@ bool IsEndpoint(const QString& text)
 
 RetryPolicy::Hooks HubHooks()
 {
-    return {[] {
+    return {[]
+            {
                 const auto& network = platform::NetworkInformation::Instance();
                 return network.IsConnected() || network.IsConnectedByWifi();
             },
-            [](const QString& title, const QString& message) {
+            [](const QString& title, const QString& message)
+            {
                 if (Main* hub = Main::GetInstance())
                     hub->ShowRetryUI(title, message);
             },
-            [] {
+            []
+            {
                 if (Main* hub = Main::GetInstance())
                     hub->RemoveRetryUI();
             }};
@@ -206,7 +211,8 @@ void PHPManager::PostAction(const QString& action, Form variables, const RetryPo
 PHPManager::FailureFn PHPManager::Failing(const QString& name, void (PHPManager::*operation)(),
                                           std::function<void(const QString& message)> first)
 {
-    return [this, name, operation, first = std::move(first)](const QString& message) {
+    return [this, name, operation, first = std::move(first)](const QString& message)
+    {
         if (first)
             first(message);
         m_policy.CheckForProblem(Named(name, operation));
@@ -222,9 +228,10 @@ void PHPManager::PingMaintenancePHP()
         return;
     hub->ShowLoadingUI(LOADING_CONNECTING);
     const QString os = utilities ? utilities->GetOSName().toLower() : QString();
-    Post(PHP_LOCATION, {{QStringLiteral("os"), os}, {QStringLiteral("version"), store->AppXMLVersionNum()}},
-         Named(QStringLiteral("PingMaintenancePHP"), &PHPManager::PingMaintenancePHP),
-         [this](const QString& text) { OnMaintenanceAnswer(text); }, [this](const QString&) { OnMaintenanceFailed(); });
+    Post(
+        PHP_LOCATION, {{QStringLiteral("os"), os}, {QStringLiteral("version"), store->AppXMLVersionNum()}},
+        Named(QStringLiteral("PingMaintenancePHP"), &PHPManager::PingMaintenancePHP),
+        [this](const QString& text) { OnMaintenanceAnswer(text); }, [this](const QString&) { OnMaintenanceFailed(); });
 }
 
 void PHPManager::OnMaintenanceAnswer(const QString& text)
@@ -275,7 +282,6 @@ void PHPManager::OnMaintenanceFailed()
     m_policy.CheckForProblem(Named(QStringLiteral("PingMaintenancePHP"), &PHPManager::PingMaintenancePHP));
 }
 
-// A request that is not polled has no name in the slot, so it never stops another's poll or clears its slot.
 void PHPManager::RegisterUser()
 {
     const VozuRedaruv* store = VozuRedaruv::GetInstance();
@@ -283,32 +289,36 @@ void PHPManager::RegisterUser()
         return;
     const auto& user = *store->LocalUserFBEntry();
     const QString name = QStringLiteral("RegisterUser");
-    PostAction(QStringLiteral("register"),
-               {{QStringLiteral("fbuid"), user.FBID()},
-                {QStringLiteral("fname"), user.FirstName()},
-                {QStringLiteral("lname"), user.LastName()},
-                {QStringLiteral("email"), user.EmailID()},
-                {QStringLiteral("thumbnail"), user.ImageURL()},
-                {QStringLiteral("gender"), user.Gender()},
-                {QStringLiteral("birthday"), user.Birthdate()},
-                {QStringLiteral("loggedinfrom"), LOGGED_IN_FROM_APP},
-                {QStringLiteral("friends"), store->FriendsDataJsonString()},
-                {QStringLiteral("devicetoken"), store->DeviceToken()}},
-               Named(name, &PHPManager::RegisterUser),
-               [this, name](const QString& text) {
-                   bool ok = false;
-                   const QJsonObject answer = AsObject(text, ok);
-                   if (!ok)
-                       return m_policy.CheckForProblem(Named(name, &PHPManager::RegisterUser));
-                   if (Main* hub = Main::GetInstance())
-                       hub->OnLocalPlayerDataReceived(answer);
-                   m_policy.Succeeded(name);
-               },
-               // The login's loading overlay and its changing messages stay up through the retries.
-               Failing(name, &PHPManager::RegisterUser, [](const QString& message) {
-                   if (AnalyticsManager* analytics = AnalyticsManager::GetInstance())
-                       analytics->OnRegistrationFailed(message);
-               }));
+    PostAction(
+        QStringLiteral("register"),
+        {{QStringLiteral("fbuid"), user.FBID()},
+         {QStringLiteral("fname"), user.FirstName()},
+         {QStringLiteral("lname"), user.LastName()},
+         {QStringLiteral("email"), user.EmailID()},
+         {QStringLiteral("thumbnail"), user.ImageURL()},
+         {QStringLiteral("gender"), user.Gender()},
+         {QStringLiteral("birthday"), user.Birthdate()},
+         {QStringLiteral("loggedinfrom"), LOGGED_IN_FROM_APP},
+         {QStringLiteral("friends"), store->FriendsDataJsonString()},
+         {QStringLiteral("devicetoken"), store->DeviceToken()}},
+        Named(name, &PHPManager::RegisterUser),
+        [this, name](const QString& text)
+        {
+            bool ok = false;
+            const QJsonObject answer = AsObject(text, ok);
+            if (!ok)
+                return m_policy.CheckForProblem(Named(name, &PHPManager::RegisterUser));
+            if (Main* hub = Main::GetInstance())
+                hub->OnLocalPlayerDataReceived(answer);
+            m_policy.Succeeded(name);
+        },
+        // The login's loading overlay and its changing messages stay up through the retries.
+        Failing(name, &PHPManager::RegisterUser,
+                [](const QString& message)
+                {
+                    if (AnalyticsManager* analytics = AnalyticsManager::GetInstance())
+                        analytics->OnRegistrationFailed(message);
+                }));
 }
 
 void PHPManager::GetEventDetails()
@@ -319,21 +329,23 @@ void PHPManager::GetEventDetails()
         return;
     hub->ShowLoadingUI(LOADING_EVENTS);
     const QString name = QStringLiteral("GetEventDetails");
-    PostAction(QStringLiteral("getmooddetails"), {{QStringLiteral("fbid"), store->LocalUserFBEntry()->FBID()}},
-               Named(name, &PHPManager::GetEventDetails),
-               [this, name](const QString& text) {
-                   bool ok = false;
-                   const QJsonObject answer = AsObject(text, ok);
-                   Main* hub = Main::GetInstance();
-                   if (!ok || !hub)
-                       return Failing(name, &PHPManager::GetEventDetails, RemoveLoading())(text);
-                   // The home screen removes the loading overlay once it has built its list.
-                   const QJsonArray cards = answer.value(QStringLiteral("sessions")).toArray();
-                   hub->OnEventsAndMoodsReceived(answer.value(QStringLiteral("events")).toArray(), cards);
-                   hub->CheckForDashboardNotification(cards);
-                   m_policy.Succeeded(name);
-               },
-               Failing(name, &PHPManager::GetEventDetails, RemoveLoading()));
+    PostAction(
+        QStringLiteral("getmooddetails"), {{QStringLiteral("fbid"), store->LocalUserFBEntry()->FBID()}},
+        Named(name, &PHPManager::GetEventDetails),
+        [this, name](const QString& text)
+        {
+            bool ok = false;
+            const QJsonObject answer = AsObject(text, ok);
+            Main* hub = Main::GetInstance();
+            if (!ok || !hub)
+                return Failing(name, &PHPManager::GetEventDetails, RemoveLoading())(text);
+            // The home screen removes the loading overlay once it has built its list.
+            const QJsonArray cards = answer.value(QStringLiteral("sessions")).toArray();
+            hub->OnEventsAndMoodsReceived(answer.value(QStringLiteral("events")).toArray(), cards);
+            hub->CheckForDashboardNotification(cards);
+            m_policy.Succeeded(name);
+        },
+        Failing(name, &PHPManager::GetEventDetails, RemoveLoading()));
 }
 
 void PHPManager::SendFacebookFriendsData()
@@ -342,12 +354,12 @@ void PHPManager::SendFacebookFriendsData()
     if (!store)
         return;
     const QString name = QStringLiteral("SendFacebookFriendsData");
-    PostAction(QStringLiteral("registeruserfriends"),
-               {{QStringLiteral("muid"), Decimal(store->LocalUserQVEntry()->MUID())},
-                {QStringLiteral("friends"), store->FriendsDataJsonString()}},
-               Named(name, &PHPManager::SendFacebookFriendsData),
-               [this, name](const QString&) { m_policy.Succeeded(name); },
-               Failing(name, &PHPManager::SendFacebookFriendsData));
+    PostAction(
+        QStringLiteral("registeruserfriends"),
+        {{QStringLiteral("muid"), Decimal(store->LocalUserQVEntry()->MUID())},
+         {QStringLiteral("friends"), store->FriendsDataJsonString()}},
+        Named(name, &PHPManager::SendFacebookFriendsData), [this, name](const QString&) { m_policy.Succeeded(name); },
+        Failing(name, &PHPManager::SendFacebookFriendsData));
 }
 
 void PHPManager::ModifyFriendsData()
@@ -357,14 +369,16 @@ void PHPManager::ModifyFriendsData()
         return;
     const QString name = QStringLiteral("ModifyFriendsData");
     // The hub's saving overlay stays up through the retries; the success removes it.
-    PostAction(QStringLiteral("updatefriendsdetails"), {{QStringLiteral("friends"), store->FriendsDataJsonString()}},
-               Named(name, &PHPManager::ModifyFriendsData),
-               [this, name](const QString&) {
-                   if (Main* hub = Main::GetInstance())
-                       hub->OnFriendsDataUpdatedSuccessfully();
-                   m_policy.Succeeded(name);
-               },
-               Failing(name, &PHPManager::ModifyFriendsData));
+    PostAction(
+        QStringLiteral("updatefriendsdetails"), {{QStringLiteral("friends"), store->FriendsDataJsonString()}},
+        Named(name, &PHPManager::ModifyFriendsData),
+        [this, name](const QString&)
+        {
+            if (Main* hub = Main::GetInstance())
+                hub->OnFriendsDataUpdatedSuccessfully();
+            m_policy.Succeeded(name);
+        },
+        Failing(name, &PHPManager::ModifyFriendsData));
 }
 
 void PHPManager::SendTimeStamp()
@@ -372,8 +386,10 @@ void PHPManager::SendTimeStamp()
     const VozuRedaruv* store = VozuRedaruv::GetInstance();
     if (!store || store->LocalUserQVEntry()->MUID() == NOT_REGISTERED)
         return;
-    PostAction(QStringLiteral("registeruseractivity"), {{QStringLiteral("muid"), Decimal(store->LocalUserQVEntry()->MUID())}},
-               {}, [](const QString&) {}, [](const QString&) {});
+    // Not polled and never in the slot: its outcome must not stop another request's poll or empty its slot.
+    PostAction(
+        QStringLiteral("registeruseractivity"), {{QStringLiteral("muid"), Decimal(store->LocalUserQVEntry()->MUID())}},
+        {}, [](const QString&) {}, [](const QString&) {});
 }
 
 void PHPManager::CreateSession()
@@ -396,31 +412,34 @@ void PHPManager::CreateSession()
     }
     const Creating_SessionDetails& plan = *store->CreatingASessionDetails();
     const QString name = QStringLiteral("CreateSession");
-    PostAction(QStringLiteral("createsession"),
-               {{QStringLiteral("zone"), plan.TimeZone()},
-                {QStringLiteral("date"), plan.EndDate()},
-                {QStringLiteral("time"), plan.Time()},
-                {QStringLiteral("message"), QString()},
-                {QStringLiteral("hostRequired"), FormValue(plan.IsHostRequired())},
-                {QStringLiteral("hostFBID"), store->LocalUserFBEntry()->FBID()},
-                {QStringLiteral("moodID"), Decimal(store->SelectedMoodEntry()->MoodID())},
-                {QStringLiteral("tloFBID"), plan.SelectedTLO()->FBID()},
-                {QStringLiteral("tloEmail"), plan.TLOEmail()},
-                {QStringLiteral("inviteeList"), FormValue(QJsonValue::Null)},
-                {QStringLiteral("sessionName"), plan.SessionName()},
-                {QStringLiteral("recbytearray"), voice},
-                {QStringLiteral("recbytearraylength"), Decimal(int(voice.size()))},
-                {QStringLiteral("recordingtype"), card.RecordingType()},
-                {QStringLiteral("charselected"), card.CharacterName()},
-                {QStringLiteral("bgselected"), card.BackgroundName()},
-                {QStringLiteral("whentosend"), store->WhenToSend()}},
-               Named(name, &PHPManager::CreateSession), [this](const QString& text) { OnCreateSessionAnswer(text); },
-               Failing(name, &PHPManager::CreateSession, [](const QString&) {
-                   if (AnalyticsManager* analytics = AnalyticsManager::GetInstance())
-                       analytics->OnSessionCreatedFailed();
-                   if (Main* hub = Main::GetInstance())
-                       hub->RemoveSavingUI();
-               }));
+    PostAction(
+        QStringLiteral("createsession"),
+        {{QStringLiteral("zone"), plan.TimeZone()},
+         {QStringLiteral("date"), plan.EndDate()},
+         {QStringLiteral("time"), plan.Time()},
+         {QStringLiteral("message"), QString()},
+         {QStringLiteral("hostRequired"), FormValue(plan.IsHostRequired())},
+         {QStringLiteral("hostFBID"), store->LocalUserFBEntry()->FBID()},
+         {QStringLiteral("moodID"), Decimal(store->SelectedMoodEntry()->MoodID())},
+         {QStringLiteral("tloFBID"), plan.SelectedTLO()->FBID()},
+         {QStringLiteral("tloEmail"), plan.TLOEmail()},
+         {QStringLiteral("inviteeList"), FormValue(QJsonValue::Null)},
+         {QStringLiteral("sessionName"), plan.SessionName()},
+         {QStringLiteral("recbytearray"), voice},
+         {QStringLiteral("recbytearraylength"), Decimal(int(voice.size()))},
+         {QStringLiteral("recordingtype"), card.RecordingType()},
+         {QStringLiteral("charselected"), card.CharacterName()},
+         {QStringLiteral("bgselected"), card.BackgroundName()},
+         {QStringLiteral("whentosend"), store->WhenToSend()}},
+        Named(name, &PHPManager::CreateSession), [this](const QString& text) { OnCreateSessionAnswer(text); },
+        Failing(name, &PHPManager::CreateSession,
+                [](const QString&)
+                {
+                    if (AnalyticsManager* analytics = AnalyticsManager::GetInstance())
+                        analytics->OnSessionCreatedFailed();
+                    if (Main* hub = Main::GetInstance())
+                        hub->RemoveSavingUI();
+                }));
     m_strImageURL = store->FB_SHARE_PICS_LOCATION() + hub->GetAssetNameFromAssetID(card.CharacterName()) +
                     hub->GetAssetNameFromAssetID(card.BackgroundName()) + QStringLiteral(".jpg");
 }
@@ -470,10 +489,11 @@ void PHPManager::CheckForInviteeCode()
         return;
     const QString name = QStringLiteral("CheckForInviteeCode");
     // A re-send after a failure sends the same code: it is cleared only once an answer has come.
-    PostAction(QStringLiteral("validatecode"), {{QStringLiteral("code"), store->CodeToCheck()}},
-               Named(name, &PHPManager::CheckForInviteeCode),
-               [this](const QString& text) { OnCheckForInviteeCodeAnswer(text); },
-               Failing(name, &PHPManager::CheckForInviteeCode, RemoveLoading()));
+    PostAction(
+        QStringLiteral("validatecode"), {{QStringLiteral("code"), store->CodeToCheck()}},
+        Named(name, &PHPManager::CheckForInviteeCode),
+        [this](const QString& text) { OnCheckForInviteeCodeAnswer(text); },
+        Failing(name, &PHPManager::CheckForInviteeCode, RemoveLoading()));
 }
 
 void PHPManager::OnCheckForInviteeCodeAnswer(const QString& received)
@@ -517,21 +537,23 @@ void PHPManager::GetDashboardData()
         return;
     const QString name = QStringLiteral("GetDashboardData");
     // The hub's loading overlay, or the card list's mask on a refresh, stays up through the retries.
-    PostAction(QStringLiteral("sessions"), {{QStringLiteral("fbid"), store->LocalUserFBEntry()->FBID()}},
-               Named(name, &PHPManager::GetDashboardData),
-               [this, name](const QString& text) {
-                   Main* hub = Main::GetInstance();
-                   VozuRedaruv* store = VozuRedaruv::GetInstance();
-                   if (!hub || !store)
-                       return;
-                   store->ResetDashboardData();
-                   const QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8());
-                   if (!doc.isArray())
-                       return Failing(name, &PHPManager::GetDashboardData)(text);
-                   hub->OnDashboardDataReceived(doc.array());
-                   m_policy.Succeeded(name);
-               },
-               Failing(name, &PHPManager::GetDashboardData));
+    PostAction(
+        QStringLiteral("sessions"), {{QStringLiteral("fbid"), store->LocalUserFBEntry()->FBID()}},
+        Named(name, &PHPManager::GetDashboardData),
+        [this, name](const QString& text)
+        {
+            Main* hub = Main::GetInstance();
+            VozuRedaruv* store = VozuRedaruv::GetInstance();
+            if (!hub || !store)
+                return;
+            store->ResetDashboardData();
+            const QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8());
+            if (!doc.isArray())
+                return Failing(name, &PHPManager::GetDashboardData)(text);
+            hub->OnDashboardDataReceived(doc.array());
+            m_policy.Succeeded(name);
+        },
+        Failing(name, &PHPManager::GetDashboardData));
 }
 
 void PHPManager::AddLocalPlayerToInviteeList()
@@ -542,26 +564,28 @@ void PHPManager::AddLocalPlayerToInviteeList()
     hub->ShowLoadingUI(LOADING_VALIDATING);
     const QString name = QStringLiteral("AddLocalPlayerToInviteeList");
     // The overlay stays up through the retries.
-    PostAction(QStringLiteral("addtoinviteelist"), CardAndUser(), Named(name, &PHPManager::AddLocalPlayerToInviteeList),
-               [this, name](const QString& text) {
-                   Main* hub = Main::GetInstance();
-                   if (!hub)
-                       return;
-                   hub->RemoveLoadingUI();
-                   // Any other answer leaves the user where they were, without a word.
-                   if (IsJoined(text))
-                       hub->ChangeStateToExperience();
-                   m_policy.Succeeded(name);
-               },
-               Failing(name, &PHPManager::AddLocalPlayerToInviteeList));
+    PostAction(
+        QStringLiteral("addtoinviteelist"), CardAndUser(), Named(name, &PHPManager::AddLocalPlayerToInviteeList),
+        [this, name](const QString& text)
+        {
+            Main* hub = Main::GetInstance();
+            if (!hub)
+                return;
+            hub->RemoveLoadingUI();
+            // Any other answer leaves the user where they were, without a word.
+            if (IsJoined(text))
+                hub->ChangeStateToExperience();
+            m_policy.Succeeded(name);
+        },
+        Failing(name, &PHPManager::AddLocalPlayerToInviteeList));
 }
 
 void PHPManager::AddUserToMailingList()
 {
     const QString name = QStringLiteral("AddUserToMailingList");
-    PostAction(QStringLiteral("addtoinviteelist"), CardAndUser(), Named(name, &PHPManager::AddUserToMailingList),
-               [this, name](const QString&) { m_policy.Succeeded(name); },
-               Failing(name, &PHPManager::AddUserToMailingList));
+    PostAction(
+        QStringLiteral("addtoinviteelist"), CardAndUser(), Named(name, &PHPManager::AddUserToMailingList),
+        [this, name](const QString&) { m_policy.Succeeded(name); }, Failing(name, &PHPManager::AddUserToMailingList));
 }
 
 void PHPManager::AddToInviteeList()
@@ -570,16 +594,18 @@ void PHPManager::AddToInviteeList()
     if (!store)
         return;
     const QString name = QStringLiteral("AddToInviteeList");
-    PostAction(QStringLiteral("addfbidstoinviteelist"),
-               {{QStringLiteral("fbids"), store->UserToAddToInviteeList()->FBID()},
-                {QStringLiteral("ssid"), Decimal(store->SessionDetails()->SessionID())}},
-               Named(name, &PHPManager::AddToInviteeList),
-               [this, name](const QString&) {
-                   m_policy.Succeeded(name);
-                   if (Main* hub = Main::GetInstance())
-                       hub->AddingFBIDsToInviteeListComplete();
-               },
-               Failing(name, &PHPManager::AddToInviteeList));
+    PostAction(
+        QStringLiteral("addfbidstoinviteelist"),
+        {{QStringLiteral("fbids"), store->UserToAddToInviteeList()->FBID()},
+         {QStringLiteral("ssid"), Decimal(store->SessionDetails()->SessionID())}},
+        Named(name, &PHPManager::AddToInviteeList),
+        [this, name](const QString&)
+        {
+            m_policy.Succeeded(name);
+            if (Main* hub = Main::GetInstance())
+                hub->AddingFBIDsToInviteeListComplete();
+        },
+        Failing(name, &PHPManager::AddToInviteeList));
 }
 
 platform::HttpClient::Form PHPManager::CardAndUser()
@@ -593,7 +619,8 @@ platform::HttpClient::Form PHPManager::CardAndUser()
 
 PHPManager::FailureFn PHPManager::RemoveLoading()
 {
-    return [](const QString&) {
+    return [](const QString&)
+    {
         if (Main* hub = Main::GetInstance())
             hub->RemoveLoadingUI();
     };

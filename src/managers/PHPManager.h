@@ -17,7 +17,8 @@ public:
     inline static const QString LOADING_EVENTS = QStringLiteral("Loading events..");
     inline static const QString LOADING_VALIDATING = QStringLiteral("Validating your presence");
     inline static const QString SAVING_CARD = QStringLiteral("Creating your Vemblo..");
-    inline static const QString NO_VOICE_ERROR = QStringLiteral("mic is null, nothing recorded, or permissions not granted");
+    inline static const QString NO_VOICE_ERROR =
+        QStringLiteral("mic is null, nothing recorded, or permissions not granted");
     inline static const QString NO_VOICE_NOTICE =
         QStringLiteral("No voice input detected. Record louder OR check if your mic is in use by another app.");
     inline static const QString WRONG_CODE_NOTICE =

@@ -2,12 +2,12 @@
 #include "RecordingProxy.h"
 #include "ServerFixture.h"
 
+#include "core/entries/JsonField.h"
 #include "core/ui/overlays/ConfirmationUI.h"
 #include "core/ui/overlays/LoadingUI.h"
 #include "core/ui/overlays/NotificationsUI.h"
 #include "core/ui/overlays/RetryUI.h"
 #include "core/utilities/Controls.h"
-#include "core/entries/JsonField.h"
 #include "core/wrappers/AssetsWrapper.h"
 #include "managers/AnalyticsManager.h"
 #include "managers/PHPManager.h"
@@ -42,10 +42,12 @@ protected:
         ASSERT_TRUE(StartServer({QStringLiteral("--public-url"), m_proxy.Url()}));
         m_proxy.ForwardTo(m_server.Url());
         StartAppAgainstServer();
-        ASSERT_TRUE(WaitUntil([&] {
-            Advance(0);
-            return State() == FSMManager::LOGIN_STATE;
-        }));
+        ASSERT_TRUE(WaitUntil(
+            [&]
+            {
+                Advance(0);
+                return State() == FSMManager::LOGIN_STATE;
+            }));
     }
 
     PHPManager& Requests() const { return *Hub().Requests(); }
@@ -55,7 +57,8 @@ protected:
     {
         return m_server
             .Post(QStringLiteral("/people/login"),
-                  {{QStringLiteral("id"), person}, {QStringLiteral("scope"), QStringLiteral("basic_info,email,user_birthday")}})
+                  {{QStringLiteral("id"), person},
+                   {QStringLiteral("scope"), QStringLiteral("basic_info,email,user_birthday")}})
             .Json()
             .object()
             .value(QStringLiteral("access_token"))
@@ -64,7 +67,9 @@ protected:
 
     QJsonObject Graph(const QString& path, const QString& token) const
     {
-        return m_server.Get(QStringLiteral("/graph/") + path + QStringLiteral("?access_token=") + token).Json().object();
+        return m_server.Get(QStringLiteral("/graph/") + path + QStringLiteral("?access_token=") + token)
+            .Json()
+            .object();
     }
 
     // The Facebook profile arrives, and the app registers and goes on to the home state with the occasions.
@@ -73,9 +78,11 @@ protected:
         const QJsonObject profile = Graph(QStringLiteral("me"), Token(person));
         const int occasions = m_proxy.Count(QStringLiteral("getmooddetails"));
         Hub().OnLocalPlayerFacebookDetailsReceived(profile);
-        EXPECT_TRUE(WaitUntil([&] {
-            return m_proxy.Answered(QStringLiteral("getmooddetails")).size() > occasions && !Store().EventList()->empty();
-        }));
+        EXPECT_TRUE(WaitUntil(
+            [&] {
+                return m_proxy.Answered(QStringLiteral("getmooddetails")).size() > occasions &&
+                       !Store().EventList()->empty();
+            }));
         return profile;
     }
 
@@ -115,7 +122,8 @@ protected:
         const auto mood = Hub().GetEventByID(1)->Moods().front();
         Store().SetSelectedMoodEntry(mood);
         Hub().AssetWrapper()->FillAndAddEntry(
-            m_server.Action(QStringLiteral("getassetlist"), {{QStringLiteral("moodid"), QString::number(mood->MoodID())}})
+            m_server
+                .Action(QStringLiteral("getassetlist"), {{QStringLiteral("moodid"), QString::number(mood->MoodID())}})
                 .Json()
                 .object()
                 .value(QStringLiteral("assets"))
@@ -144,26 +152,36 @@ protected:
     // A card of someone else's, made straight on the server: its code.
     QString FriendsCard()
     {
-        m_server.Action(QStringLiteral("register"),
-                        {{QStringLiteral("fbuid"), FRIEND}, {QStringLiteral("fname"), QString()},
-                         {QStringLiteral("lname"), QString()}, {QStringLiteral("email"), QString()},
-                         {QStringLiteral("thumbnail"), QString()}, {QStringLiteral("gender"), QStringLiteral("undefined")},
-                         {QStringLiteral("birthday"), QStringLiteral("01/01/1901")},
-                         {QStringLiteral("loggedinfrom"), QStringLiteral("app")}, {QStringLiteral("friends"), QString()},
-                         {QStringLiteral("devicetoken"), QString()}});
+        m_server.Action(QStringLiteral("register"), {{QStringLiteral("fbuid"), FRIEND},
+                                                     {QStringLiteral("fname"), QString()},
+                                                     {QStringLiteral("lname"), QString()},
+                                                     {QStringLiteral("email"), QString()},
+                                                     {QStringLiteral("thumbnail"), QString()},
+                                                     {QStringLiteral("gender"), QStringLiteral("undefined")},
+                                                     {QStringLiteral("birthday"), QStringLiteral("01/01/1901")},
+                                                     {QStringLiteral("loggedinfrom"), QStringLiteral("app")},
+                                                     {QStringLiteral("friends"), QString()},
+                                                     {QStringLiteral("devicetoken"), QString()}});
         const QString take = MakeTake(TAKE_SECONDS);
         return m_server
             .Action(QStringLiteral("createsession"),
-                    {{QStringLiteral("zone"), QStringLiteral("GMT")}, {QStringLiteral("date"), QString()},
-                     {QStringLiteral("time"), QStringLiteral("11:59")}, {QStringLiteral("message"), QString()},
-                     {QStringLiteral("hostRequired"), QStringLiteral("true")}, {QStringLiteral("hostFBID"), FRIEND},
-                     {QStringLiteral("moodID"), QStringLiteral("101")}, {QStringLiteral("tloFBID"), RECIPIENT},
-                     {QStringLiteral("tloEmail"), QString()}, {QStringLiteral("inviteeList"), QStringLiteral("null")},
-                     {QStringLiteral("sessionName"), QStringLiteral("Ben's card")}, {QStringLiteral("recbytearray"), take},
+                    {{QStringLiteral("zone"), QStringLiteral("GMT")},
+                     {QStringLiteral("date"), QString()},
+                     {QStringLiteral("time"), QStringLiteral("11:59")},
+                     {QStringLiteral("message"), QString()},
+                     {QStringLiteral("hostRequired"), QStringLiteral("true")},
+                     {QStringLiteral("hostFBID"), FRIEND},
+                     {QStringLiteral("moodID"), QStringLiteral("101")},
+                     {QStringLiteral("tloFBID"), RECIPIENT},
+                     {QStringLiteral("tloEmail"), QString()},
+                     {QStringLiteral("inviteeList"), QStringLiteral("null")},
+                     {QStringLiteral("sessionName"), QStringLiteral("Ben's card")},
+                     {QStringLiteral("recbytearray"), take},
                      {QStringLiteral("recbytearraylength"), QString::number(take.size())},
                      {QStringLiteral("recordingtype"), QStringLiteral("solo")},
                      {QStringLiteral("charselected"), QStringLiteral("101")},
-                     {QStringLiteral("bgselected"), QStringLiteral("201")}, {QStringLiteral("whentosend"), QStringLiteral("later")}})
+                     {QStringLiteral("bgselected"), QStringLiteral("201")},
+                     {QStringLiteral("whentosend"), QStringLiteral("later")}})
             .Json()
             .object()
             .value(QStringLiteral("sscode"))
@@ -221,10 +239,9 @@ TEST_F(PHPManagerTest, FriendsReachTheServerAndNoneReachTheNextLogin)
     ASSERT_TRUE(AnswersOf("registeruserfriends", 1));
     const QString friends = Store().FriendsDataJsonString();
     EXPECT_EQ(QJsonDocument::fromJson(friends.toUtf8()).object().value("data").toArray().size(), 11);
-    EXPECT_EQ(Last("registeruserfriends"),
-              (Variables{{"action", "registeruserfriends"},
-                         {"muid", QString::number(Store().LocalUserQVEntry()->MUID())},
-                         {"friends", friends}}));
+    EXPECT_EQ(Last("registeruserfriends"), (Variables{{"action", "registeruserfriends"},
+                                                      {"muid", QString::number(Store().LocalUserQVEntry()->MUID())},
+                                                      {"friends", friends}}));
     // Its answer stops the poll that it started, and is not read.
     EXPECT_TRUE(WaitUntil([&] { return !Policy().IsPolling(); }));
 
@@ -251,8 +268,8 @@ TEST_F(PHPManagerTest, TheTimeStampGoesOnlyForARegisteredUserAndIsNeverRetried)
 
     Hub().AppMaximizedHandler();
     ASSERT_TRUE(AnswersOf("registeruseractivity", 1));
-    EXPECT_EQ(Last("registeruseractivity"),
-              (Variables{{"action", "registeruseractivity"}, {"muid", QString::number(Store().LocalUserQVEntry()->MUID())}}));
+    EXPECT_EQ(Last("registeruseractivity"), (Variables{{"action", "registeruseractivity"},
+                                                       {"muid", QString::number(Store().LocalUserQVEntry()->MUID())}}));
 
     platform::NetworkInformation::Instance().Force(false);
     m_proxy.FailNext("registeruseractivity", 1);
@@ -333,8 +350,7 @@ TEST_F(PHPManagerTest, ACreatedCardIsRecordedAndLeadsToTheInvite)
     EXPECT_EQ(record, wanted);
 
     // The server kept the take the app sent, byte for byte in length.
-    const QJsonObject card =
-        m_server.Action("validatecode", {{"code", Store().CreatedSessionCode()}}).Json().object();
+    const QJsonObject card = m_server.Action("validatecode", {{"code", Store().CreatedSessionCode()}}).Json().object();
     EXPECT_EQ(card.value("sessionName").toString(), "Tea & cake + 100% fun");
     EXPECT_EQ(card.value("sessionRecordings").toArray().size(), 1);
 }
@@ -349,6 +365,8 @@ TEST_F(PHPManagerTest, ARefusedCardAsksAndYesSendsTheSameCardAgain)
     ASSERT_TRUE(WaitUntil([&] { return Overlays().Confirmation() != nullptr; }));
     EXPECT_EQ(m_proxy.Answered("createsession").front(), "false\r\n\n");
     EXPECT_EQ(Overlays().Confirmation()->Kind(), ConfirmationUI::CREATE_SESSION_FAILED);
+    // A character that the asset list lacks has no name in the share picture's address.
+    EXPECT_EQ(Requests().ImageURL(), Hub().Settings().sharePicturesUrl.toString() + "Background201.jpg");
     EXPECT_FALSE(Overlays().IsSavingScreenOpen());
     EXPECT_FALSE(Policy().IsPolling());
     EXPECT_EQ(Policy().PHPFailedCallback().name, "CreateSession");
@@ -434,10 +452,9 @@ TEST_F(PHPManagerTest, ARightCodeRecordsTheCardAndJoinsIt)
     EXPECT_EQ(Store().SessionDetails()->SessionID(), card.value("sessionID").toInt());
     EXPECT_EQ(Store().SelectedEventID(), card.value("eventID").toInt());
     EXPECT_TRUE(Store().CodeToCheck().isEmpty());
-    EXPECT_EQ(Last("addtoinviteelist"),
-              (Variables{{"action", "addtoinviteelist"},
-                         {"ssid", QString::number(card.value("sessionID").toInt())},
-                         {"muid", QString::number(Store().LocalUserQVEntry()->MUID())}}));
+    EXPECT_EQ(Last("addtoinviteelist"), (Variables{{"action", "addtoinviteelist"},
+                                                   {"ssid", QString::number(card.value("sessionID").toInt())},
+                                                   {"muid", QString::number(Store().LocalUserQVEntry()->MUID())}}));
     EXPECT_FALSE(Overlays().IsLoadingScreenOpen());
     EXPECT_TRUE(LoggedAnalytics().contains(AnalyticsManager::ENTERCODE_CORRECT));
 
@@ -555,10 +572,9 @@ TEST_F(PHPManagerTest, OfflineAFailureIsNotCountedAndRetrySendsItAgain)
     ASSERT_TRUE(WaitUntil([&] { return Overlays().Retry() != nullptr; }));
     EXPECT_EQ(Overlays().Retry()->Message(), RetryPolicy::PROBLEM_CONNECTING_TO_INTERNET);
     EXPECT_EQ(Policy().NumOfTimesRetried(), 0);
-    EXPECT_EQ(Last("addtoinviteelist"),
-              (Variables{{"action", "addtoinviteelist"},
-                         {"ssid", "12345"},
-                         {"muid", QString::number(Store().LocalUserQVEntry()->MUID())}}));
+    EXPECT_EQ(Last("addtoinviteelist"), (Variables{{"action", "addtoinviteelist"},
+                                                   {"ssid", "12345"},
+                                                   {"muid", QString::number(Store().LocalUserQVEntry()->MUID())}}));
 
     platform::NetworkInformation::Instance().Force(true);
     TapPart(QStringLiteral("PhpFailedMC"), QStringLiteral("RetryBtn"));

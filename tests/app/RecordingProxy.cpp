@@ -44,16 +44,21 @@ RecordingProxy::~RecordingProxy()
 
 bool RecordingProxy::Start()
 {
-    QObject::connect(&m_listener, &QTcpServer::newConnection, &m_listener, [this] {
-        while (QTcpSocket* socket = m_listener.nextPendingConnection())
-        {
-            QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] { OnReadable(socket); });
-            QObject::connect(socket, &QTcpSocket::disconnected, socket, [this, socket] {
-                m_buffers.remove(socket);
-                socket->deleteLater();
-            });
-        }
-    });
+    QObject::connect(&m_listener, &QTcpServer::newConnection, &m_listener,
+                     [this]
+                     {
+                         while (QTcpSocket* socket = m_listener.nextPendingConnection())
+                         {
+                             QObject::connect(socket, &QTcpSocket::readyRead, socket,
+                                              [this, socket] { OnReadable(socket); });
+                             QObject::connect(socket, &QTcpSocket::disconnected, socket,
+                                              [this, socket]
+                                              {
+                                                  m_buffers.remove(socket);
+                                                  socket->deleteLater();
+                                              });
+                         }
+                     });
     return m_listener.listen(QHostAddress::LocalHost, 0);
 }
 
@@ -135,17 +140,20 @@ void RecordingProxy::Handle(QTcpSocket* socket, const QByteArray& method, const 
     if (!contentType.isEmpty())
         request.setHeader(QNetworkRequest::ContentTypeHeader, contentType);
     QNetworkReply* reply = m_network.sendCustomRequest(request, method, body);
-    QObject::connect(reply, &QNetworkReply::finished, reply, [this, reply, action, socket = QPointer(socket)] {
-        reply->deleteLater();
-        Answer answer{socket, reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
-                      reply->header(QNetworkRequest::ContentTypeHeader).toByteArray(), reply->readAll()};
-        if (m_rewrites.contains(action))
-            answer.body = m_rewrites.value(action)(answer.body);
-        m_answered.append({action, answer.body});
-        if (m_held.value(action))
-            return m_waiting.push_back(answer);
-        Reply(answer);
-    });
+    QObject::connect(reply, &QNetworkReply::finished, reply,
+                     [this, reply, action, socket = QPointer(socket)]
+                     {
+                         reply->deleteLater();
+                         Answer answer{socket, reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
+                                       reply->header(QNetworkRequest::ContentTypeHeader).toByteArray(),
+                                       reply->readAll()};
+                         if (m_rewrites.contains(action))
+                             answer.body = m_rewrites.value(action)(answer.body);
+                         m_answered.append({action, answer.body});
+                         if (m_held.value(action))
+                             return m_waiting.push_back(answer);
+                         Reply(answer);
+                     });
 }
 
 void RecordingProxy::Reply(const Answer& answer)

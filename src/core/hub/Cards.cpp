@@ -58,8 +58,9 @@ void Main::OnPostingToFriendsWallComplete()
 {
     const auto& invited = m_vozuRedaruv->InvitedUsers();
     const auto& guest = m_vozuRedaruv->UserToAddToInviteeList();
-    const bool known = std::any_of(invited->begin(), invited->end(),
-                                   [&guest](const FacebookEntry::Ptr& entry) { return entry->FBID() == guest->FBID(); });
+    const bool known =
+        std::any_of(invited->begin(), invited->end(),
+                    [&guest](const FacebookEntry::Ptr& entry) { return entry->FBID() == guest->FBID(); });
     if (!known)
         invited->push_back(guest);
     // A friend invited before is told to the server again: the post went to their wall once more.

@@ -38,9 +38,9 @@ void Main::AddSessionToPreviousDashboardData(const QJsonObject& record)
     QJsonArray records = m_vozuRedaruv->PreviousDashboardDataJSONArr();
     // Card ids compare by value: the text "57" is the number 57.
     const int id = JsonField::Int(record, KEY_SESSION_ID);
-    const bool known = std::any_of(records.begin(), records.end(), [id](const QJsonValue& held) {
-        return JsonField::Int(held.toObject(), KEY_SESSION_ID) == id;
-    });
+    const bool known =
+        std::any_of(records.begin(), records.end(),
+                    [id](const QJsonValue& held) { return JsonField::Int(held.toObject(), KEY_SESSION_ID) == id; });
     if (!known)
         records.append(record);
     m_vozuRedaruv->SetPreviousDashboardDataJSONArr(records);
