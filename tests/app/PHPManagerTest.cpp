@@ -25,7 +25,7 @@ namespace
 const QString HOST = QStringLiteral("1001");
 const QString FRIEND = QStringLiteral("1002");
 const QString RECIPIENT = QStringLiteral("1003");
-const QString BIRTHDAY_OCCASION_MOOD_CHARACTER = QStringLiteral("101");
+const QString CHARACTER = QStringLiteral("101");
 const QString BACKGROUND = QStringLiteral("201");
 constexpr double TAKE_SECONDS = 0.5;
 
@@ -116,7 +116,7 @@ protected:
     }
 
     // A card planned on the planning page: a take whose buffer was read to its end, with two stray bytes after it.
-    QByteArray PlanCard(const QString& character = BIRTHDAY_OCCASION_MOOD_CHARACTER)
+    QByteArray PlanCard(const QString& character = CHARACTER)
     {
         Hub().Navigation()->SwitchState(FSMManager::CREATENEW_STATE);
         const auto mood = Hub().GetEventByID(1)->Moods().front();
@@ -307,7 +307,7 @@ TEST_F(PHPManagerTest, ACreatedCardIsRecordedAndLeadsToTheInvite)
                              {"recbytearray", voice},
                              {"recbytearraylength", QString::number(voice.size())},
                              {"recordingtype", "solo"},
-                             {"charselected", BIRTHDAY_OCCASION_MOOD_CHARACTER},
+                             {"charselected", CHARACTER},
                              {"bgselected", BACKGROUND},
                              {"whentosend", "now"}};
     EXPECT_EQ(Last("createsession"), expected);
