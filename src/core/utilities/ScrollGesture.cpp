@@ -19,23 +19,29 @@ void ScrollGesture::Listen(const DisplayObject::Ptr& surface, const DisplayObjec
     m_onPress = std::move(onPress);
     m_onMove = std::move(onMove);
     m_onRelease = std::move(onRelease);
-    m_pressListener = surface->AddListener(Events::PRESS, *this, [this](Event& e) {
-        Stage* stage = e.currentTarget ? e.currentTarget->GetStage() : nullptr;
-        if (!stage)
-            return;
-        StopFollowing();
-        m_stage = stage->weak_from_this();
-        if (m_onMove)
-            m_moveListener = stage->AddListener(Events::MOVE, *this, [this](Event& m) { m_onMove(Local(m.stagePos)); });
-        m_releaseListener = stage->AddListener(Events::RELEASE, *this, [this](Event& r) {
-            // Done with the finger before the handler runs: the handler may drop the scroller itself.
-            const auto onRelease = m_onRelease;
-            const QPointF at = Local(r.stagePos);
-            StopFollowing();
-            onRelease(at);
-        });
-        m_onPress(Local(e.stagePos));
-    });
+    m_pressListener = surface->AddListener(Events::PRESS, *this, [this](Event& e) { OnPress(e); });
+}
+
+void ScrollGesture::OnPress(Event& e)
+{
+    Stage* stage = e.currentTarget ? e.currentTarget->GetStage() : nullptr;
+    if (!stage)
+        return;
+    StopFollowing();
+    m_stage = stage->weak_from_this();
+    if (m_onMove)
+        m_moveListener = stage->AddListener(Events::MOVE, *this, [this](Event& m) { m_onMove(Local(m.stagePos)); });
+    m_releaseListener = stage->AddListener(Events::RELEASE, *this, [this](Event& r) { OnRelease(r); });
+    m_onPress(Local(e.stagePos));
+}
+
+void ScrollGesture::OnRelease(Event& e)
+{
+    // Done with the finger before the handler runs: the handler may drop the scroller itself.
+    const auto onRelease = m_onRelease;
+    const QPointF at = Local(e.stagePos);
+    StopFollowing();
+    onRelease(at);
 }
 
 void ScrollGesture::StopFollowing()
@@ -71,8 +77,12 @@ double ScrollGesture::Velocity(double change, qint64 elapsedMs)
     return change * MS_PER_SECOND / static_cast<double>(elapsedMs);
 }
 
-void ScrollGesture::Throw(const DisplayObject::Ptr& content, Prop prop, const ThrowSpec& how, Ease ease)
+void ScrollGesture::ThrowY(const DisplayObject::Ptr& content, double velocity, double minimum, double maximum,
+                           ThrowSpec feel, Ease ease)
 {
+    feel.velocity = velocity;
+    feel.minimum = minimum;
+    feel.maximum = maximum;
     Tweens::Instance().KillTweensOf(content.get());
-    Tweens::Instance().Throw(content, prop, how, ease);
+    Tweens::Instance().Throw(content, Prop::Y, feel, ease);
 }

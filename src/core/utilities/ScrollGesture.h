@@ -35,11 +35,14 @@ public:
     // Units a second; a change over no time (or less) is no speed, so a release in the millisecond of its sample
     // never throws to infinity.
     static double Velocity(double change, qint64 elapsedMs);
-    // Coasts one property of `content` from `how.velocity` to rest inside the limits, stopping any earlier tween.
-    static void Throw(const platform::DisplayObject::Ptr& content, platform::Prop prop, const platform::ThrowSpec& how,
-                      platform::Ease ease);
+    // Coasts the y of `content` from `velocity` to rest inside [minimum, maximum], stopping any earlier tween; `feel`
+    // gives the resistance, durations and overshoot of the scroller.
+    static void ThrowY(const platform::DisplayObject::Ptr& content, double velocity, double minimum, double maximum,
+                       platform::ThrowSpec feel, platform::Ease ease);
 
 private:
+    void OnPress(platform::Event& e);
+    void OnRelease(platform::Event& e);
     QPointF Local(QPointF stagePos) const;
 
     std::weak_ptr<platform::DisplayObject> m_surface;

@@ -11,9 +11,7 @@ ThrowPropsHorizontalPageScroller::Ptr ThrowPropsHorizontalPageScroller::Create(c
     return std::make_shared<ThrowPropsHorizontalPageScroller>(bounds);
 }
 
-ThrowPropsHorizontalPageScroller::ThrowPropsHorizontalPageScroller(const QRectF& bounds) : m_rectPanelBounds(bounds)
-{
-}
+ThrowPropsHorizontalPageScroller::ThrowPropsHorizontalPageScroller(const QRectF& bounds) : m_rectPanelBounds(bounds) {}
 
 void ThrowPropsHorizontalPageScroller::LoadScroller(const std::vector<DisplayObject::Ptr>& clips)
 {

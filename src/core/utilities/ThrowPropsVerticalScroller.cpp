@@ -66,11 +66,14 @@ void ThrowPropsVerticalScroller::addItemToList(const DisplayObject::Ptr& clip, b
 
 void ThrowPropsVerticalScroller::AddMask()
 {
-    auto listMask = Shape::Rect(0, 0, bounds.width(), bounds.height(), Qt::white);
-    listMask->SetPosition(mc->X(), mc->Y());
-    AddChild(listMask);
+    // A second mask would be drawn as a white sheet over the list and take its touches, so there is only one.
     if (!mc->Mask())
+    {
+        auto listMask = Shape::Rect(0, 0, bounds.width(), bounds.height(), Qt::white);
+        listMask->SetPosition(mc->X(), mc->Y());
+        AddChild(listMask);
         mc->SetMask(listMask);
+    }
     if (!timepassSprite)
     {
         timepassSprite = Shape::Rect(0, 0, bounds.width(), mc->Height(), Qt::white, 0);
@@ -141,6 +144,7 @@ void ThrowPropsVerticalScroller::OnRelease(QPointF)
 {
     const double velocity = ScrollGesture::Velocity(mc->Y() - x2, MsSince(t2));
     double upper = TopEdge();
+    double lower = TopEdge() - xOverlap;
     if (m_bRefreshList)
     {
         m_bRefreshList = false;
@@ -149,16 +153,11 @@ void ThrowPropsVerticalScroller::OnRelease(QPointF)
         const auto keep = shared_from_this();
         Dispatch(refresh);
         upper = TopEdge() + m_iLoadingMatteHeight;
+        // The loader stays in view while the list refreshes, also after a pull that was held still before the
+        // release: such a throw would otherwise stop wherever the pull left the content, short of the loader.
+        lower = upper;
     }
-    ThrowSpec how;
-    how.velocity = velocity;
-    how.minimum = TopEdge() - xOverlap;
-    how.maximum = upper;
-    how.resistance = THROW_RESISTANCE;
-    how.minDuration = THROW_MIN_SECONDS;
-    how.maxDuration = THROW_MAX_SECONDS;
-    how.overshootTolerance = THROW_OVERSHOOT;
-    ScrollGesture::Throw(mc, Prop::Y, how, Ease::QuartOut);
+    ScrollGesture::ThrowY(mc, velocity, lower, upper, THROW_FEEL, platform::Ease::QuartOut);
     MuteItems(false);
     mouseDownForMovement = false;
 }

@@ -22,14 +22,14 @@ public:
     static constexpr double SLOW_MOVE_THRESHOLD = 5;
     static constexpr qint64 SLOW_MOVE_AFTER_MS = 75;
     static constexpr qint64 SAMPLE_EVERY_MS = 50;
-    // A pull arms the refresh once the finger is this share of the screen height past the top, beyond the loading height.
+    // A pull arms the refresh once the finger is this share of the screen height past the top, beyond the loading
+    // height.
     static constexpr double REFRESH_PULL_SHARE = 0.08;
     // The loader above the first row and the room below the last one, each a screen tall, lie outside the range.
     static constexpr double LOADER_SCREENS = 2;
-    static constexpr double THROW_RESISTANCE = 300;
-    static constexpr double THROW_MIN_SECONDS = 0.3;
-    static constexpr double THROW_MAX_SECONDS = 3;
-    static constexpr double THROW_OVERSHOOT = 1;
+    // How a release coasts: resistance, shortest and longest duration (seconds) and overshoot tolerance.
+    static constexpr platform::ThrowSpec THROW_FEEL{
+        .resistance = 300, .minDuration = 0.3, .maxDuration = 3, .overshootTolerance = 1};
 
     static Ptr Create(double x, double y, double width, double height);
     ThrowPropsVerticalScroller(double x, double y, double width, double height);

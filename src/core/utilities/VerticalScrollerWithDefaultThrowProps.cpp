@@ -116,15 +116,8 @@ void VerticalScrollerWithDefaultThrowProps::OnRelease(QPointF)
     // Unmuting gives each item back the input its screen set on it: only the holder's switch was turned.
     m_mainHolder->SetMouseChildren(true);
     const double overlap = std::max(0.0, m_mainHolder->Height() - m_rectBounds.height());
-    ThrowSpec how;
-    how.velocity = m_velocity ? m_velocity->Velocity() : 0;
-    how.minimum = m_rectBounds.y() - overlap;
-    how.maximum = m_rectBounds.y();
-    how.resistance = THROW_RESISTANCE;
-    how.minDuration = THROW_MIN_SECONDS;
-    how.maxDuration = THROW_MAX_SECONDS;
-    how.overshootTolerance = THROW_OVERSHOOT;
-    ScrollGesture::Throw(m_mainHolder, Prop::Y, how, Ease::QuintOut);
+    ScrollGesture::ThrowY(m_mainHolder, m_velocity ? m_velocity->Velocity() : 0, m_rectBounds.y() - overlap,
+                          m_rectBounds.y(), THROW_FEEL, platform::Ease::QuintOut);
 }
 
 void VerticalScrollerWithDefaultThrowProps::RemoveAllItems()

@@ -27,10 +27,9 @@ public:
     // The content's y is free in practice while the finger holds it.
     static constexpr double DRAG_TOP = -9999999;
     static constexpr double DRAG_BOTTOM = 90000000;
-    static constexpr double THROW_RESISTANCE = 200;
-    static constexpr double THROW_MIN_SECONDS = 0.1;
-    static constexpr double THROW_MAX_SECONDS = 1;
-    static constexpr double THROW_OVERSHOOT = 1;
+    // How a release coasts: resistance, shortest and longest duration (seconds) and overshoot tolerance.
+    static constexpr platform::ThrowSpec THROW_FEEL{
+        .resistance = 200, .minDuration = 0.1, .maxDuration = 1, .overshootTolerance = 1};
 
     static Ptr Create(const QRectF& bounds);
     explicit VerticalScrollerWithDefaultThrowProps(const QRectF& bounds);
