@@ -28,7 +28,6 @@ void VerticalScrollerWithDefaultThrowProps::Initialise()
     m_mainHolder = DisplayContainer::Create();
     m_mainHolder->SetPosition(m_rectBounds.x(), m_rectBounds.y());
     AddChild(m_mainHolder);
-    m_velocity = std::make_unique<VelocityTracker>(m_mainHolder, Prop::Y);
 }
 
 void VerticalScrollerWithDefaultThrowProps::AddItemToList(const DisplayObject::Ptr& item, int registration, int index)
@@ -100,6 +99,9 @@ void VerticalScrollerWithDefaultThrowProps::OnPress(QPointF at)
 {
     Tweens::Instance().KillTweensOf(m_mainHolder.get());
     m_iInitialYTouch = static_cast<int>(at.y());
+    // Tracked only while a finger holds the content, the only time the finger moves it; a still list then costs
+    // nothing a frame.
+    m_velocity = std::make_unique<VelocityTracker>(m_mainHolder, Prop::Y);
     m_drag.Start(m_mainHolder, QRectF(QPointF(m_rectBounds.x(), DRAG_TOP), QPointF(m_rectBounds.x(), DRAG_BOTTOM)));
 }
 
@@ -116,8 +118,10 @@ void VerticalScrollerWithDefaultThrowProps::OnRelease(QPointF)
     // Unmuting gives each item back the input its screen set on it: only the holder's switch was turned.
     m_mainHolder->SetMouseChildren(true);
     const double overlap = std::max(0.0, m_mainHolder->Height() - m_rectBounds.height());
-    ScrollGesture::ThrowY(m_mainHolder, m_velocity ? m_velocity->Velocity() : 0, m_rectBounds.y() - overlap,
-                          m_rectBounds.y(), THROW_FEEL, platform::Ease::QuintOut);
+    const double velocity = m_velocity ? m_velocity->Velocity() : 0;
+    m_velocity.reset();
+    ScrollGesture::ThrowY(m_mainHolder, velocity, m_rectBounds.y() - overlap, m_rectBounds.y(), THROW_FEEL,
+                          platform::Ease::QuintOut);
 }
 
 void VerticalScrollerWithDefaultThrowProps::RemoveAllItems()
