@@ -27,8 +27,9 @@ class VozuRedaruv;
 
 namespace platform
 {
+class HttpClient;
 class ReachabilityMonitor;
-}
+} // namespace platform
 
 class Main : public platform::DisplayContainer
 {
@@ -132,6 +133,8 @@ private:
     std::unique_ptr<FSMManager> m_fsmManager;
     std::unique_ptr<NotificationsManager> m_notificationsManager;
     std::unique_ptr<platform::ReachabilityMonitor> m_monitor;
+    // Profile pictures come through a client of their own, so that they never wait behind the app's requests.
+    std::unique_ptr<platform::HttpClient> m_pictureClient;
     bool m_bIsFirstTimeSinceLogin = false;
     std::unique_ptr<FacebookEntryWrapper> m_facebookEntryWrapper;
     std::unique_ptr<EventsWrapper> m_eventWrapper;

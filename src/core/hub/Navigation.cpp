@@ -15,7 +15,10 @@ QString Main::LocalUserGender() const
 
 void Main::ChangeToLoginState()
 {
-    m_fsmManager->SwitchState(FSMManager::LOGIN_STATE);
+    // The push identity opens the login once, from the first state; one that arrives again later (a new endpoint,
+    // a repeated registration) is only stored, and never takes a logged-in user back to the login.
+    if (m_fsmManager->CurrentState() == FSMManager::INITIAL_STATE)
+        m_fsmManager->SwitchState(FSMManager::LOGIN_STATE);
 }
 
 void Main::ChangeStateToMainMenu()
@@ -35,6 +38,11 @@ void Main::OnLoginStateEntered()
     else
         m_analyticsManager->LoginStateInitedAgain();
     m_vozuRedaruv->ResetLocalUserEntry();
+    // A new login may be somebody else: nothing of the last user's friends or cards may reach the new one.
+    m_vozuRedaruv->SetFriendsDataJsonString({});
+    m_vozuRedaruv->SetPreviousDashboardData({});
+    m_vozuRedaruv->SetPreviousDashboardDataJSONArr({});
+    m_vozuRedaruv->SetCurrentDashboardDataJSONArr({});
     m_bIsFirstTimeSinceLogin = true;
     m_vozuRedaruv->SetIsFirstTimeLoginStateAppearing(false);
     m_analyticsManager->OnLoginEnter();
