@@ -28,7 +28,7 @@ PushService::PushService(Database& database, QString key, QString secret)
 
 bool PushService::IsAuthorised(const QByteArray& authorization) const
 {
-    if (!authorization.startsWith(BASIC))
+    if (m_key.isEmpty() || m_secret.isEmpty() || !authorization.startsWith(BASIC))
         return false;
     const QByteArray decoded = QByteArray::fromBase64(authorization.mid(BASIC.size()).trimmed());
     const qsizetype colon = decoded.indexOf(':');

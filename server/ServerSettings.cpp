@@ -139,11 +139,6 @@ std::optional<ServerSettings> ServerSettings::FromArguments(const QStringList& a
         while (settings.m_publicUrl.endsWith(QLatin1Char('/')))
             settings.m_publicUrl.chop(1);
     }
-    if (settings.m_pushKey.isEmpty() || settings.m_pushSecret.isEmpty())
-    {
-        *error = QStringLiteral("the push key and secret may not be empty");
-        return std::nullopt;
-    }
     if (settings.m_dataDir.isEmpty() || settings.m_contentDir.isEmpty())
     {
         *error = QStringLiteral("--data and --content may not be empty");

@@ -9,8 +9,6 @@
 struct ServerSettings
 {
     // Default push credentials of a local run; the app's default settings carry the same pair.
-    static inline const QString DEFAULT_PUSH_KEY = QStringLiteral("VembloRorirLocalAppKey");
-    static inline const QString DEFAULT_PUSH_SECRET = QStringLiteral("VembloRorirLocalSecret");
     static constexpr quint16 DEFAULT_PORT = 8642;
 
     QHostAddress m_host = QHostAddress::LocalHost;
@@ -18,8 +16,9 @@ struct ServerSettings
     QString m_dataDir;
     QString m_contentDir;
     QString m_publicUrl; // empty: made from the address listened on
-    QString m_pushKey = DEFAULT_PUSH_KEY;
-    QString m_pushSecret = DEFAULT_PUSH_SECRET;
+    // None is built in: without both, the push service turns every registration away.
+    QString m_pushKey;
+    QString m_pushSecret;
     QString m_maintenanceMode; // "", "maintenance", "major" or "minor"
     QString m_maintenanceText;
 

@@ -63,15 +63,30 @@ std::optional<AppSettings> AppSettings::Load(const QString& iniFile, const QUrl&
         return std::nullopt;
     }
 
-    s.androidAnalyticsKey = ini.value("analytics/androidKey").toString();
-    s.iosAnalyticsKey = ini.value("analytics/iosKey").toString();
-    for (const auto& [name, key] : {std::pair{"analytics/androidKey", s.androidAnalyticsKey},
-                                    std::pair{"analytics/iosKey", s.iosAnalyticsKey}})
-        if (!key.isEmpty() && !ANALYTICS_KEY.match(key).hasMatch())
+    // Keys and ids, each empty or of its form.
+    struct Text
+    {
+        const char* name;
+        QString* value;
+        const QRegularExpression& form;
+        const char* formWords;
+    };
+    for (const Text& text :
+         {Text{"analytics/androidKey", &s.androidAnalyticsKey, ANALYTICS_KEY, "20 upper-case letters and digits"},
+          Text{"analytics/iosKey", &s.iosAnalyticsKey, ANALYTICS_KEY, "20 upper-case letters and digits"},
+          Text{"push/applicationKey", &s.pushApplicationKey, PUSH_CREDENTIAL,
+               "22 characters of letters, digits, - and _"},
+          Text{"push/applicationSecret", &s.pushApplicationSecret, PUSH_CREDENTIAL,
+               "22 characters of letters, digits, - and _"},
+          Text{"push/senderId", &s.pushSenderId, SENDER_ID, "digits"}})
+    {
+        *text.value = ini.value(text.name).toString();
+        if (!text.value->isEmpty() && !text.form.match(*text.value).hasMatch())
         {
-            error = QStringLiteral("%1 must be 20 upper-case letters and digits").arg(name);
+            error = QStringLiteral("%1 must be %2").arg(text.name, text.formWords);
             return std::nullopt;
         }
+    }
 
     for (auto [name, url] :
          {std::pair{"network/probeUrl", &s.connectivityProbeUrl}, std::pair{"app/downloadUrl", &s.downloadAppUrl},
@@ -91,22 +106,6 @@ std::optional<AppSettings> AppSettings::Load(const QString& iniFile, const QUrl&
     if (!s.sharePicturesUrl.path().endsWith(SHARE_PICTURES_PATH))
     {
         error = QStringLiteral("app/sharePicturesUrl must end in %1").arg(SHARE_PICTURES_PATH);
-        return std::nullopt;
-    }
-
-    s.pushApplicationKey = ini.value("push/applicationKey").toString();
-    s.pushApplicationSecret = ini.value("push/applicationSecret").toString();
-    for (const auto& [name, value] : {std::pair{"push/applicationKey", s.pushApplicationKey},
-                                      std::pair{"push/applicationSecret", s.pushApplicationSecret}})
-        if (!value.isEmpty() && !PUSH_CREDENTIAL.match(value).hasMatch())
-        {
-            error = QStringLiteral("%1 must be 22 characters of letters, digits, - and _").arg(name);
-            return std::nullopt;
-        }
-    s.pushSenderId = ini.value("push/senderId").toString();
-    if (!s.pushSenderId.isEmpty() && !SENDER_ID.match(s.pushSenderId).hasMatch())
-    {
-        error = QStringLiteral("push/senderId must be digits");
         return std::nullopt;
     }
 

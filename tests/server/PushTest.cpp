@@ -6,6 +6,10 @@
 TEST_F(ServerTest, DeviceTokensNeedTheConfiguredKeyAndSecret)
 {
     const QString path = QStringLiteral("/api/device_tokens/ABCDEF0123456789");
+    // No credentials are built in: a server that was given none turns everybody away.
+    EXPECT_EQ(m_server.Put(path, QString(), QString()).m_status, 401);
+    ASSERT_TRUE(m_server.Restart({QStringLiteral("--push-key"), QStringLiteral("VembloRorirLocalAppKey"),
+                                  QStringLiteral("--push-secret"), QStringLiteral("VembloRorirLocalSecret")}));
     EXPECT_EQ(m_server.Put(path, QStringLiteral("VembloRorirLocalAppKey"), QStringLiteral("VembloRorirLocalSecret")).m_status,
               201);
     EXPECT_EQ(m_server.Put(path, QStringLiteral("VembloRorirLocalAppKey"), QStringLiteral("VembloRorirLocalSecret")).m_status,

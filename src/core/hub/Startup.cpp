@@ -17,6 +17,8 @@
 #include "platform/device/Application.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Stage.h"
+#include "platform/net/HttpClient.h"
+#include "platform/net/ImageLoader.h"
 #include "platform/net/NetworkInformation.h"
 #include "platform/net/ReachabilityMonitor.h"
 
@@ -45,8 +47,11 @@ Main::Main(AppSettings settings) : m_settings(std::move(settings))
 
 Main::~Main()
 {
-    if (s_instance == this)
-        s_instance = nullptr;
+    if (s_instance != this)
+        return;
+    s_instance = nullptr;
+    // The picture loader reaches this hub's client: no entry may use it once the hub is gone.
+    FacebookEntry::SetPictureLoader({});
 }
 
 Main* Main::GetInstance()
@@ -79,6 +84,12 @@ void Main::StartUp()
     m_globalUIManager = std::make_shared<GlobalUIManager>();
     AddChild(m_globalUIManager);
 
+    m_pictureClient = std::make_unique<HttpClient>();
+    FacebookEntry::SetPictureLoader([this](const QUrl& address, std::function<void(const QImage&)> done) {
+        m_pictureClient->Download(
+            address, *this, [done](const QByteArray& bytes) { done(ImageLoader::DecodePicture(bytes)); },
+            [done](const QString&) { done({}); }, ImageLoader::MAX_PICTURE_BYTES);
+    });
     m_facebookEntryWrapper = std::make_unique<FacebookEntryWrapper>();
     m_PHPManager = std::make_unique<PHPManager>(m_settings.maintenanceUrl);
     m_eventWrapper = std::make_unique<EventsWrapper>();

@@ -15,10 +15,8 @@ Q_LOGGING_CATEGORY(lcImageLoader, "vr.net.images")
 namespace platform
 {
 
-namespace
-{
 // Raster formats only: a vector picture from the web could name local files for the renderer to open.
-QImage DecodePicture(const QByteArray& bytes)
+QImage ImageLoader::DecodePicture(const QByteArray& bytes)
 {
     static const QList<QByteArray> ALLOWED{"png", "jpeg", "jpg", "gif", "webp", "bmp"};
     QBuffer buffer;
@@ -29,7 +27,6 @@ QImage DecodePicture(const QByteArray& bytes)
         return {};
     return reader.read();
 }
-} // namespace
 
 ImageLoader::ImageLoader(qint64 timeLimitMs) : m_client(timeLimitMs) {}
 

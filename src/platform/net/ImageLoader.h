@@ -57,6 +57,9 @@ public:
     // Pictures get a client of their own, so that they never wait behind the app's requests.
     explicit ImageLoader(qint64 timeLimitMs = HttpClient::DEFAULT_TIME_LIMIT_MS);
 
+    // A downloaded picture, decoded when it is a raster picture; a null image for anything else.
+    static QImage DecodePicture(const QByteArray& bytes);
+
     // Queues a download; it starts once its queue has been started and a place is free.
     void Add(const QString& queue, const QUrl& url, Options options);
     // From now on the queue runs: what waits in it starts, and so does whatever is added later.
