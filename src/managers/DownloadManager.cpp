@@ -20,8 +20,8 @@ const QString CREATE_DASHBOARD =
 
 const QString SELECT_ASSET = QStringLiteral("SELECT AssetURL, Checksum FROM tblassets WHERE AssetID = :id");
 // A changed asset's row follows the file that is really there; the mood it was first stored for stays.
-const QString UPDATE_ASSET = QStringLiteral(
-    "UPDATE tblassets SET Checksum = :checksum, AssetURL = :url, AssetName = :name WHERE AssetID = :id");
+const QString UPDATE_ASSET =
+    QStringLiteral("UPDATE tblassets SET Checksum = :checksum, AssetURL = :url, AssetName = :name WHERE AssetID = :id");
 // Issued right after the update, so that an asset has one row however often it is stored.
 const QString INSERT_MISSING_ASSET =
     QStringLiteral("INSERT INTO tblassets (AssetID, MoodID, AssetURL, Checksum, AssetName) "
@@ -58,7 +58,8 @@ void DownloadManager::CreateTables()
     const auto failed = [](const QString& error) { LogFailure(QStringLiteral("a table was not made:"), error); };
     m_connection.Execute(CREATE_ASSETS, {}, m_owner, {}, failed);
     m_connection.Execute(CREATE_SESSIONS, {}, m_owner, {}, failed);
-    m_connection.Execute(CREATE_DASHBOARD, {}, m_owner, [this](const Database::Rows&) { m_bReady = true; }, failed);
+    m_connection.Execute(
+        CREATE_DASHBOARD, {}, m_owner, [this](const Database::Rows&) { m_bReady = true; }, failed);
 }
 
 QString DownloadManager::ExtensionFor(const QString& assetURL)
@@ -114,7 +115,7 @@ void DownloadManager::ProcessAsset()
     const AssetEntry::Ptr& asset = m_assetwrapperRef[static_cast<std::size_t>(m_iAssetNum)];
     const VozuRedaruv* store = VozuRedaruv::GetInstance();
     m_currentAsset = {asset, store ? store->SelectedMoodEntry()->MoodID() : -1,
-                      LocalAddressFor(asset->AssetID(), asset->AssetURL()), true};
+                      LocalAddressFor(asset->AssetID(), asset->AssetURL())};
     m_connection.Execute(
         SELECT_ASSET, {{QStringLiteral("id"), asset->AssetID()}}, m_owner,
         [this, walk = m_iWalk](const Database::Rows& rows)
@@ -139,9 +140,8 @@ void DownloadManager::OnRowLookedUp(const Database::Rows& rows)
         return;
     }
     const QVariantMap& row = rows.first();
-    m_currentAsset.bIsNew = false;
     const QString stored = row.value(QStringLiteral("AssetURL")).toString();
-    const bool cached = row.value(QStringLiteral("Checksum")).toString() == m_currentAsset.entry->AssetChecksum();
+    const bool cached = row.value(QStringLiteral("Checksum")).toString() == m_currentAsset.m_asset->AssetChecksum();
     // A row whose file has gone (the folder was cleared) is no cache.
     if (!cached || !StorageFolder::Instance().Exists(StoragePathOf(stored)))
     {
@@ -157,7 +157,7 @@ void DownloadManager::OnRowLookedUp(const Database::Rows& rows)
 
 void DownloadManager::Fetch()
 {
-    const QUrl url(m_currentAsset.entry->AssetURL());
+    const QUrl url(m_currentAsset.m_asset->AssetURL());
     m_urlReq = m_urlStream.Download(
         url, m_owner,
         [this](const QByteArray& bytes)
@@ -176,18 +176,19 @@ void DownloadManager::Fetch()
 void DownloadManager::OnFetched(const QByteArray& bytes)
 {
     const CurrentAsset current = m_currentAsset;
-    if (!StorageFolder::Instance().Write(StoragePathOf(current.strLocalAddress), bytes))
+    if (!StorageFolder::Instance().Write(StoragePathOf(current.m_strLocalAddress), bytes))
     {
-        SkipAsset(QStringLiteral("the file was not written: ") + current.strLocalAddress);
+        SkipAsset(QStringLiteral("the file was not written: ") + current.m_strLocalAddress);
         return;
     }
-    const AssetEntry& asset = *current.entry;
+    const AssetEntry& asset = *current.m_asset;
     const QVariantMap values{{QStringLiteral("id"), asset.AssetID()},
-                             {QStringLiteral("mood"), current.iMoodID},
-                             {QStringLiteral("url"), current.strLocalAddress},
+                             {QStringLiteral("mood"), current.m_iMoodID},
+                             {QStringLiteral("url"), current.m_strLocalAddress},
                              {QStringLiteral("checksum"), asset.AssetChecksum()},
                              {QStringLiteral("name"), asset.AssetName()}};
-    const auto failed = [](const QString& error) { LogFailure(QStringLiteral("an asset's row was not stored:"), error); };
+    const auto failed = [](const QString& error)
+    { LogFailure(QStringLiteral("an asset's row was not stored:"), error); };
     m_connection.Execute(UPDATE_ASSET, values, m_owner, {}, failed);
     // The walk goes on once the row is stored, so that a later look-up of the same asset finds it.
     const auto stored = ForThisWalk(
@@ -196,18 +197,19 @@ void DownloadManager::OnFetched(const QByteArray& bytes)
             if (m_bDownloadAllTogether)
                 Advance();
         });
-    m_connection.Execute(INSERT_MISSING_ASSET, values, m_owner, [stored](const Database::Rows&) { stored(); },
-                         [stored, failed](const QString& error)
-                         {
-                             failed(error);
-                             stored();
-                         });
-    Report(current.strLocalAddress);
+    m_connection.Execute(
+        INSERT_MISSING_ASSET, values, m_owner, [stored](const Database::Rows&) { stored(); },
+        [stored, failed](const QString& error)
+        {
+            failed(error);
+            stored();
+        });
+    Report(current.m_strLocalAddress);
 }
 
 void DownloadManager::SkipAsset(const QString& why)
 {
-    qCWarning(lcDownloads) << "asset" << m_currentAsset.entry->AssetID() << "skipped:" << why;
+    qCWarning(lcDownloads) << "asset" << m_currentAsset.m_asset->AssetID() << "skipped:" << why;
     // Nobody will ask for the next asset, since none was reported: the walk moves on by itself in either mode.
     m_bAwaitingNext = false;
     Advance();
@@ -215,10 +217,10 @@ void DownloadManager::SkipAsset(const QString& why)
 
 void DownloadManager::Report(const QString& localAddress)
 {
-    m_currentAsset.entry->SetLocalAssetURL(localAddress);
+    m_currentAsset.m_asset->SetLocalAssetURL(localAddress);
     m_bAwaitingNext = !m_bDownloadAllTogether;
     if (m_reports.assetDownloaded)
-        m_reports.assetDownloaded(*m_currentAsset.entry);
+        m_reports.assetDownloaded(*m_currentAsset.m_asset);
 }
 
 void DownloadManager::GetNextAsset()
@@ -264,10 +266,10 @@ void DownloadManager::CheckIfDashboardDataExists(const QString& fbid)
                 return;
             }
             // Only when still missing: a save issued meanwhile holds newer text than "[]".
-            m_connection.Execute(INSERT_MISSING_SNAPSHOT,
-                                 {{QStringLiteral("fbid"), fbid}, {QStringLiteral("data"), EMPTY_SNAPSHOT}}, m_owner, {},
-                                 [](const QString& error)
-                                 { LogFailure(QStringLiteral("a snapshot row was not made:"), error); });
+            m_connection.Execute(
+                INSERT_MISSING_SNAPSHOT, {{QStringLiteral("fbid"), fbid}, {QStringLiteral("data"), EMPTY_SNAPSHOT}},
+                m_owner, {},
+                [](const QString& error) { LogFailure(QStringLiteral("a snapshot row was not made:"), error); });
             if (store)
                 store->SetPreviousDashboardData(EMPTY_SNAPSHOT);
         },

@@ -45,7 +45,8 @@ public:
 
     // Starts a walk over these records (shared, not copied: the walk writes their LocalAssetURL), replacing any walk
     // in progress. All together, it moves on by itself; otherwise it waits for GetNextAsset after each asset. An
-    // empty list ends at once with the end report of its mode.
+    // empty list ends at once with the end report of its mode. An asset whose file cannot be fetched or written is
+    // skipped: no row, no report, and the walk moves on by itself in either mode, so its end report always comes.
     void SetAssetWrapper(AssetEntry::List assets, bool downloadAllTogether);
     // In the one-at-a-time walk, after an asset has been reported: the next asset, or the end of the walk.
     void GetNextAsset();
@@ -73,10 +74,9 @@ private:
     // The asset in progress, as noted when its processing began.
     struct CurrentAsset
     {
-        AssetEntry::Ptr entry;
-        int iMoodID = -1;
-        QString strLocalAddress;
-        bool bIsNew = true;
+        AssetEntry::Ptr m_asset;
+        int m_iMoodID = -1;
+        QString m_strLocalAddress;
     };
 
     void CreateTables();

@@ -3,8 +3,8 @@
 // list at hand, every report recorded in order, and a look straight into the database file.
 
 #include "ServerProcess.h"
-#include "TestAssets.h"
 #include "StoreFixture.h"
+#include "TestAssets.h"
 #include "WaitUntil.h"
 
 #include "core/entries/MoodEntry.h"
@@ -90,7 +90,9 @@ protected:
 
     QByteArray Cached(const QString& localAddress) const
     {
-        return platform::StorageFolder::Instance().Read(DownloadManager::StoragePathOf(localAddress)).value_or(QByteArray());
+        return platform::StorageFolder::Instance()
+            .Read(DownloadManager::StoragePathOf(localAddress))
+            .value_or(QByteArray());
     }
 
     QList<QVariantMap> Rows(const QString& sql) const

@@ -78,8 +78,9 @@ TEST_F(AssetsRoadTest, APageTakesTheUsableAssetsOfItsKindAndOneRunsAtATime)
 
 TEST_F(AssetsRoadTest, ACardsBatchHoldsWhatItsMessagesUseAndMovesOnByItself)
 {
-    const auto recording = [](const char* character, const char* background)
-    { return QJsonObject{{"rectype", "solo"}, {"charID", character}, {"bgID", background}}; };
+    const auto recording = [](const char* character, const char* background) {
+        return QJsonObject{{"rectype", "solo"}, {"charID", character}, {"bgID", background}};
+    };
     // Three messages: the expired blob twice on the room, and one whose character id is the sky's and whose
     // background is none of the list.
     Store().CurrentSessionData()->SetInitialSessionData(QJsonObject{

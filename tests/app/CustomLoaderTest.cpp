@@ -31,8 +31,14 @@ protected:
         {
             return [&seen, loaded](CustomLoader& loader)
             {
-                seen = Seen{loaded,           loader.Content(),    loader.Error(),      loader.Url(),
-                            loader.AssetStatus(), loader.AssetOrder(), loader.AssetIndex(), loader.AssetType()};
+                seen = Seen{loaded,
+                            loader.Content(),
+                            loader.Error(),
+                            loader.Url(),
+                            loader.AssetStatus(),
+                            loader.AssetOrder(),
+                            loader.AssetIndex(),
+                            loader.AssetType()};
             };
         };
         const CustomLoader::Ptr loader = CustomLoader::Create();

@@ -79,9 +79,9 @@ TEST_F(DownloadManagerTest, ACachedAssetIsReportedFromItsRowWithoutTheNetwork)
     const AssetEntry::List again = Assets({BACKGROUND_SKY, CHARACTER_BLOB, CHARACTER_STICK});
     m_server.Kill();
     Walk(again, true);
-    EXPECT_EQ(m_reports, QStringList({Reported(BACKGROUND_SKY, "/qvassets/201.svg"),
-                                      Reported(CHARACTER_BLOB, "/qvassets/101.svg"),
-                                      Reported(CHARACTER_STICK, "/qvassets/102.svg"), ALL_TOGETHER_END}));
+    EXPECT_EQ(m_reports,
+              QStringList({Reported(BACKGROUND_SKY, "/qvassets/201.svg"), Reported(CHARACTER_BLOB, "/qvassets/101.svg"),
+                           Reported(CHARACTER_STICK, "/qvassets/102.svg"), ALL_TOGETHER_END}));
     EXPECT_EQ(again[1]->LocalAssetURL(), "/qvassets/101.svg");
 }
 
@@ -221,7 +221,8 @@ TEST_F(DownloadManagerTest, AFirstLoginMakesAnEmptySnapshotAndALaterOneFindsTheT
 
     m_manager->UpdateDashboardDataForUser("fb-1", R"([{"iSessionID": 5}])");
     m_manager->UpdateDashboardDataForUser("fb-1", R"([{"iSessionID": 7}])");
-    ASSERT_TRUE(WaitUntil([&] { return Rows("SELECT * FROM tbldashboard")[0]["DashboardData"].toString().contains("7"); }));
+    ASSERT_TRUE(
+        WaitUntil([&] { return Rows("SELECT * FROM tbldashboard")[0]["DashboardData"].toString().contains("7"); }));
     // The app starts again, and the same user logs in.
     MakeManager();
     m_store->SetPreviousDashboardData("");
