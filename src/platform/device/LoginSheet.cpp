@@ -21,12 +21,21 @@ constexpr double FIELD_INSET = 20;
 // Pictures are drawn at twice their size on the stage so that they stay sharp on a dense screen.
 constexpr int PICTURE_DENSITY = 2;
 
-Shape::Ptr Tile(double width, double height, QColor fill)
+const QColor TILE_EDGE{0xE8, 0xDC, 0xC8};
+constexpr double FOCUS_EDGE_WIDTH = 3;
+
+void DrawTile(Shape& tile, double width, double height, QColor edge, double edgeWidth)
+{
+    tile.Clear();
+    tile.LineStyle(edgeWidth, edge);
+    tile.BeginFill(Sheet::WHITE);
+    tile.DrawRoundRect(0, 0, width, height, TILE_RADIUS);
+}
+
+Shape::Ptr Tile(double width, double height)
 {
     auto tile = Shape::Create();
-    tile->LineStyle(1, QColor(0xE8, 0xDC, 0xC8));
-    tile->BeginFill(fill);
-    tile->DrawRoundRect(0, 0, width, height, TILE_RADIUS);
+    DrawTile(*tile, width, height, TILE_EDGE, 1);
     return tile;
 }
 } // namespace
@@ -75,7 +84,7 @@ double LoginSheet::AddPeople(const QList<Person>& people, double y)
         auto row = DisplayContainer::Create();
         row->SetName(QStringLiteral("person:") + person.id);
         row->SetMouseChildren(false);
-        row->AddChild(Tile(tileWidth, tileHeight, Sheet::WHITE));
+        row->AddChild(Tile(tileWidth, tileHeight));
         auto placeholder = Shape::Create();
         placeholder->BeginFill(Sheet::TANGERINE, 0.35);
         const double side = PICTURE_SIDE;
@@ -111,7 +120,7 @@ double LoginSheet::AddNameRow(double y)
     y += label->Box().height() + Sheet::GAP / 2;
 
     const double fieldWidth = m_sheet->BodyWidth() - LOGIN_BUTTON_WIDTH - Sheet::GAP;
-    auto frame = Tile(fieldWidth, Sheet::TARGET_HEIGHT, Sheet::WHITE);
+    auto frame = Tile(fieldWidth, Sheet::TARGET_HEIGHT);
     frame->SetY(y);
     frame->SetMouseEnabled(false);
     body.AddChild(frame);
@@ -127,6 +136,14 @@ double LoginSheet::AddNameRow(double y)
     m_nameField->SetBox(fieldWidth - 2 * FIELD_INSET, Sheet::TARGET_HEIGHT);
     m_nameField->SetPosition(FIELD_INSET, y);
     m_nameField->AddListener(Events::SOFT_KEYBOARD_DEACTIVATE, *this, [this](Event&) { SubmitTypedName(); });
+    // The frame lights up in tangerine while the field takes typing.
+    m_nameField->AddListener(Events::FOCUS_IN, *this,
+                             [frame, fieldWidth](Event&) {
+                                 DrawTile(*frame, fieldWidth, Sheet::TARGET_HEIGHT, Sheet::TANGERINE, FOCUS_EDGE_WIDTH);
+                             });
+    m_nameField->AddListener(Events::FOCUS_OUT, *this,
+                             [frame, fieldWidth](Event&)
+                             { DrawTile(*frame, fieldWidth, Sheet::TARGET_HEIGHT, TILE_EDGE, 1); });
     body.AddChild(m_nameField);
 
     auto login = m_sheet->MakeButton(QStringLiteral("Log in"), Sheet::Role::Forward, LOGIN_BUTTON_WIDTH,

@@ -12,7 +12,9 @@ constexpr double CARD_RADIUS = 32;
 constexpr double DIMMER_ALPHA = 0.62;
 constexpr double SHADOW_OFFSET = 10;
 constexpr double SHADOW_ALPHA = 0.25;
-constexpr double ACCENT_HEIGHT = 10;
+constexpr double ACCENT_HEIGHT = 8;
+constexpr double ACCENT_WIDTH = 72;
+constexpr double ACCENT_TOP = 14;
 constexpr double OUTLINE_WIDTH = 3;
 } // namespace
 
@@ -60,7 +62,7 @@ void Sheet::AddTitle(const QString& title)
     field->SetFit(TextField::Fit::Wrap);
     field->SetBox(BodyWidth(), TITLE_SIZE);
     field->SetAutoHeight(true);
-    field->SetPosition(PADDING, PADDING + ACCENT_HEIGHT);
+    field->SetPosition(PADDING, ACCENT_TOP + ACCENT_HEIGHT + PADDING / 2);
     field->SetName(QStringLiteral("title"));
     m_card->AddChild(field);
     m_titleHeight = field->Y() + field->Box().height() + GAP;
@@ -109,9 +111,10 @@ void Sheet::Finish()
     background->DrawRoundRect(0, SHADOW_OFFSET, cardWidth, cardHeight, CARD_RADIUS);
     background->BeginFill(CREAM);
     background->DrawRoundRect(0, 0, cardWidth, cardHeight, CARD_RADIUS);
-    // A tangerine band along the top edge, inside the rounded corners.
+    // A small tangerine handle at the top, as sheets on a phone have.
     background->BeginFill(TANGERINE);
-    background->DrawRoundRect(CARD_RADIUS, 0, cardWidth - 2 * CARD_RADIUS, ACCENT_HEIGHT, ACCENT_HEIGHT / 2);
+    background->DrawRoundRect((cardWidth - ACCENT_WIDTH) / 2, ACCENT_TOP, ACCENT_WIDTH, ACCENT_HEIGHT,
+                              ACCENT_HEIGHT / 2);
     m_card->AddChildAt(background, 0);
     m_card->SetY(std::max(MARGIN, (m_stageSize.height() - cardHeight) / 2));
 }

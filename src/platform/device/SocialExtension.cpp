@@ -161,7 +161,7 @@ void SocialExtension::ShowLoginSheet(const QByteArray& peopleJson, Stage& stage)
                                       {
                                           CloseLoginSheet();
                                           m_loginUnderWay = false;
-                                          m_loginCancelled.Emit();
+                                          Later([this] { m_loginCancelled.Emit(); });
                                       });
     stage.AddChild(m_loginSheet->View());
     for (const auto& person : people)
@@ -366,7 +366,7 @@ void SocialExtension::SendFeed(const FeedSheet::Post& post, const QString& to, b
 {
     if (!m_login)
     {
-        m_dialogFailed.Emit(QStringLiteral("Nobody is logged in"));
+        Later([this] { m_dialogFailed.Emit(QStringLiteral("Nobody is logged in")); });
         return;
     }
     // The service records every post with its outcome, a cancelled one too, and answers for it.
