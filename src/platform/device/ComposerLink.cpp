@@ -30,6 +30,11 @@ bool ComposerLink::HandlerRegistered(const QString& scheme)
     // Fixed arguments, the program started directly: nothing is read by a shell.
     query.start(QStringLiteral("xdg-mime"),
                 {QStringLiteral("query"), QStringLiteral("default"), QStringLiteral("x-scheme-handler/") + scheme});
+    if (!query.waitForStarted(HANDLER_QUERY_LIMIT_MS))
+    {
+        qCInfo(lcComposer) << "the desktop's handler query is not there";
+        return false;
+    }
     if (!query.waitForFinished(HANDLER_QUERY_LIMIT_MS))
     {
         query.kill();
