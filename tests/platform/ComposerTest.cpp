@@ -91,13 +91,13 @@ TEST_F(ComposerTest, TheSheetAsksWhetherItWasSentAndReportsTheAnswer)
         m_log.clear();
         m_opened.clear();
         if (c.mail)
-            m_mail.Compose(*m_stage, QStringLiteral("A card"), {QStringLiteral("ann@example.com")},
+            m_mail.Compose(*m_stage, QStringLiteral("A note"), {QStringLiteral("ann@example.com")},
                            QStringLiteral("Hi"), false);
         else
-            m_sms.Compose(*m_stage, QStringLiteral("Hear my card"));
+            m_sms.Compose(*m_stage, QStringLiteral("Hear my note"));
         ASSERT_EQ(m_opened.size(), 1);
-        EXPECT_EQ(m_opened[0], c.mail ? MailComposer::MailLink("A card", {"ann@example.com"}, "Hi", false)
-                                      : SmsComposer::SmsLink("Hear my card"));
+        EXPECT_EQ(m_opened[0], c.mail ? MailComposer::MailLink("A note", {"ann@example.com"}, "Hi", false)
+                                      : SmsComposer::SmsLink("Hear my note"));
         ASSERT_TRUE(Find(QStringLiteral("sentSheet")));
         EXPECT_TRUE(m_log.isEmpty());
         Tap(c.button);
@@ -109,9 +109,9 @@ TEST_F(ComposerTest, TheSheetAsksWhetherItWasSentAndReportsTheAnswer)
 TEST_F(ComposerTest, WhenNothingTakesTheLinkThereIsNoSheetAndTheMessageWasNotSent)
 {
     m_handlerThere = false;
-    m_mail.Compose(*m_stage, QStringLiteral("A card"), {}, QStringLiteral("Hi"), false);
+    m_mail.Compose(*m_stage, QStringLiteral("A note"), {}, QStringLiteral("Hi"), false);
     ASSERT_TRUE(WaitUntil([&] { return !m_log.isEmpty(); }));
-    m_sms.Compose(*m_stage, QStringLiteral("Hear my card"));
+    m_sms.Compose(*m_stage, QStringLiteral("Hear my note"));
     ASSERT_TRUE(WaitUntil([&] { return m_log.size() == 2; }));
     EXPECT_EQ(m_log, (QStringList{"failed", "cancelled"}));
     EXPECT_FALSE(Find(QStringLiteral("sentSheet")));

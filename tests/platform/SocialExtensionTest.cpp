@@ -137,9 +137,13 @@ TEST_F(SocialExtensionTest, APickedPersonIsLoggedInAndHeldForTheNextRunInAFileOn
     QLoggingCategory::setFilterRules(QStringLiteral("vr.*=true"));
     const QtMessageHandler previous = qInstallMessageHandler(KeepLogLine);
 
+    // A typed name makes one person more on the service than the sheet has room for.
+    HttpResult extra = s_server->Post(QStringLiteral("/people/login"), {{"name", "Extra Person"}, {"scope", ""}});
+    ASSERT_EQ(extra.m_status, 200);
     ShowLoginSheet();
     const auto sheet = std::dynamic_pointer_cast<platform::DisplayContainer>(Find(QStringLiteral("loginSheet")));
     EXPECT_EQ(PeopleOnSheet(*sheet), SEEDED_PEOPLE);
+    EXPECT_TRUE(QRectF(0, 0, STAGE_WIDTH, STAGE_HEIGHT).contains(Find(QStringLiteral("card"))->BoundsIn(nullptr)));
     const QJsonArray people = s_server->Get(QStringLiteral("/people")).Json().object().value("data").toArray();
     const QString first = people.first().toObject().value("id").toString();
     const QString name = people.first().toObject().value("name").toString();
@@ -319,8 +323,8 @@ TEST_F(SocialExtensionTest, TheFeedSheetReportsWhatTheServiceAnsweredForPostAndC
 {
     LogInAs(QStringLiteral("Grace Hopper"));
     const QString friendId = Friends(FRIEND_FIELDS).first().toObject().value("id").toString();
-    const platform::FeedSheet::Post post{QStringLiteral("A card for you"),
-                                         QStringLiteral("Vemblo"),
+    const platform::FeedSheet::Post post{QStringLiteral("A note for you"),
+                                         QStringLiteral("From Grace"),
                                          QString(),
                                          QStringLiteral("Open it to hear it"),
                                          QStringLiteral("https://example.com/c/1"),

@@ -78,7 +78,7 @@ double LoginSheet::AddPeople(const QList<Person>& people, double y)
     const double tileWidth = (m_sheet->BodyWidth() - Sheet::GAP) / COLUMNS;
     const double tileHeight = Sheet::TARGET_HEIGHT;
     double bottom = y;
-    for (qsizetype i = 0; i < people.size(); ++i)
+    for (qsizetype i = 0; i < std::min<qsizetype>(people.size(), PEOPLE_SHOWN); ++i)
     {
         const Person& person = people[i];
         auto row = DisplayContainer::Create();

@@ -27,6 +27,9 @@ public:
     };
 
     static constexpr int NAME_MAX_CHARS = 40;
+    // Six rows of two: what a phone's height holds beside the name row. The service lists its seeded people first;
+    // anyone further down is reached by typing the name, which is the same person.
+    static constexpr int PEOPLE_SHOWN = 12;
     static constexpr int PICTURE_SIDE = 56;
 
     LoginSheet(QSizeF stageSize, const QList<Person>& people);

@@ -164,7 +164,7 @@ void SocialExtension::ShowLoginSheet(const QByteArray& peopleJson, Stage& stage)
                                           Later([this] { m_loginCancelled.Emit(); });
                                       });
     stage.AddChild(m_loginSheet->View());
-    for (const auto& person : people)
+    for (const auto& person : people.mid(0, LoginSheet::PEOPLE_SHOWN))
         LoadPicture(person);
 }
 
@@ -254,7 +254,8 @@ void SocialExtension::RequestGraph(const QString& path, const QMap<QString, QStr
     QUrlQuery query;
     for (auto it = params.begin(); it != params.end(); ++it)
         if (it.key() != TOKEN)
-            query.addQueryItem(it.key(), QString::fromUtf8(QUrl::toPercentEncoding(it.value())));
+            query.addQueryItem(QString::fromUtf8(QUrl::toPercentEncoding(it.key())),
+                               QString::fromUtf8(QUrl::toPercentEncoding(it.value())));
     query.addQueryItem(TOKEN, QString::fromUtf8(QUrl::toPercentEncoding(m_login->token)));
     url.setQuery(query);
     m_http.Download(
