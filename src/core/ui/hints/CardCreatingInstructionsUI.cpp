@@ -55,10 +55,16 @@ void CardCreatingInstructionsUI::Show(Hint hint)
     AddChild(toast);
 }
 
+std::shared_ptr<ToastInstruction> CardCreatingInstructionsUI::ToastOf(Hint hint) const
+{
+    auto toast = At(hint).toast.lock();
+    return toast && toast->Parent() == this ? toast : nullptr;
+}
+
 void CardCreatingInstructionsUI::Remove(Hint hint)
 {
-    const auto toast = At(hint).toast.lock();
-    if (!toast || !toast->Parent())
+    const auto toast = ToastOf(hint);
+    if (!toast)
         return;
     const std::weak_ptr<ToastInstruction> fading = toast;
     toast->FadeOut([fading] {

@@ -38,7 +38,7 @@ public:
 
     bool IsArmed(Hint hint) const { return At(hint).armed; }
     // The hint's latest toast while it is shown or fading; none otherwise.
-    std::shared_ptr<ToastInstruction> ToastOf(Hint hint) const { return At(hint).toast.lock(); }
+    std::shared_ptr<ToastInstruction> ToastOf(Hint hint) const;
 
 protected:
     void Build() override;
