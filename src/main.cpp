@@ -2,6 +2,7 @@
 
 #include "core/AppSettings.h"
 #include "core/Mothership.h"
+#include "platform/audio/RecordingContext.h"
 #include "platform/device/Application.h"
 #include "platform/display/Stage.h"
 #include "platform/display/StageWindow.h"
@@ -36,9 +37,13 @@ std::optional<QSize> ParseSize(const QString& text)
 
 int main(int argc, char** argv)
 {
-    QGuiApplication app(argc, argv);
-    QGuiApplication::setApplicationName(QStringLiteral("vemblo-rorir"));
-    QGuiApplication::setOrganizationName(QStringLiteral("Vemblo Rorir"));
+    // Options and settings are read before the window system is asked for anything, so that --help and a bad
+    // option answer on any machine, with or without a display.
+    QCoreApplication::setApplicationName(QStringLiteral("vemblo-rorir"));
+    QCoreApplication::setOrganizationName(QStringLiteral("Vemblo Rorir"));
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Vemblo Rorir: animated voice cards."));
@@ -49,17 +54,26 @@ int main(int argc, char** argv)
     const QCommandLineOption data(QStringLiteral("data"), QStringLiteral("The private storage folder."),
                                   QStringLiteral("DIR"));
     const QCommandLineOption settings(QStringLiteral("settings"),
-                                      QStringLiteral("INI file of accounts, keys and addresses."), QStringLiteral("FILE"));
+                                      QStringLiteral("INI file of accounts, keys and addresses."),
+                                      QStringLiteral("FILE"));
     const QCommandLineOption size(QStringLiteral("size"), QStringLiteral("The stage, WxH (640x1136)."),
                                   QStringLiteral("WxH"), QStringLiteral("640x1136"));
     const QCommandLineOption platformOption(QStringLiteral("platform"),
                                             QStringLiteral("android or ios: the platform that the runtime reports."),
                                             QStringLiteral("NAME"));
-    parser.addOptions({server, data, settings, size, platformOption});
-    if (!parser.parse(QGuiApplication::arguments()))
+    const QCommandLineOption microphone(
+        QStringLiteral("microphone"),
+        QStringLiteral("Take the voice from a sound file, for a machine without a microphone."),
+        QStringLiteral("FILE"));
+    parser.addOptions({server, data, settings, size, platformOption, microphone});
+    if (!parser.parse(arguments))
         return Refuse(parser.errorText());
     if (parser.isSet(QStringLiteral("help")))
-        parser.showHelp(0);
+    {
+        std::fputs(qPrintable(parser.helpText().replace(QStringLiteral("<executable_name>"), arguments.value(0))),
+                   stdout);
+        return 0;
+    }
     if (!parser.positionalArguments().isEmpty())
         return Refuse(QStringLiteral("unexpected argument: %1").arg(parser.positionalArguments().first()));
 
@@ -78,6 +92,13 @@ int main(int argc, char** argv)
             return Refuse(QStringLiteral("--platform takes android or ios"));
     }
 
+    if (parser.isSet(microphone))
+    {
+        QString error;
+        if (!platform::RecordingContext::UseMicrophoneFile(parser.value(microphone), &error))
+            return Refuse(error);
+    }
+
     const QString folder = parser.isSet(data) ? parser.value(data) : platform::StorageFolder::DefaultRoot();
     if (!platform::StorageFolder::Instance().SetRoot(folder))
         return Refuse(QStringLiteral("cannot use the storage folder %1").arg(folder));
@@ -87,6 +108,13 @@ int main(int argc, char** argv)
     if (!appSettings)
         return Refuse(error);
 
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    {
+        std::fprintf(stderr, "vemblo-rorir: no display to open the window on\n");
+        return 1;
+    }
+    QGuiApplication app(argc, argv);
     auto stage = platform::Stage::Create(*stageSize);
     platform::StageWindow window(stage);
     auto document = Mothership::Create(*stage, *appSettings);

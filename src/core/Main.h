@@ -25,6 +25,8 @@ class IExperience;
 class PreferencesManager;
 class UIManager;
 class VozuRedaruv;
+class QJsonArray;
+class QJsonObject;
 
 namespace platform
 {
@@ -89,6 +91,10 @@ public:
 
     // Navigation: switches, and the enter and exit actions of every state.
     void ChangeStateToMainMenu();
+    // In "experience" already, the running experience is replaced by one for the occasion selected now.
+    void ChangeStateToExperience();
+    void ChangeStateToInvite();
+    void ChangeStateToDashboard();
     void OnInitialStateEntered();
     void OnLoginStateEntered();
     void OnLoginStateExit();
@@ -106,6 +112,35 @@ public:
     FSMManager* Navigation() const { return m_fsmManager.get(); }
     PHPManager* Requests() const { return m_PHPManager.get(); }
 
+    // Requests, registration and friends: the user's own profile is registered with the server; each friends
+    // answer replaces the friend list, which then goes to the server.
+    void OnLocalPlayerFacebookDetailsReceived(const QJsonObject& profile);
+    void OnLocalPlayerDataReceived(const QJsonObject& answer);
+    void ResetFacebookFriends();
+    void AddAndFillFacebookEntry(const QJsonObject& friendObject);
+    void OnFacebookFriendsDataReceived();
+    void OnFriendsDataModified();
+    void OnFriendsDataUpdatedSuccessfully();
+
+    // Requests, occasions and cards.
+    void OnEventsAndMoodsReceived(const QJsonArray& events, const QJsonArray& cards);
+    void PlanningCompleted(const QString& whenToSend);
+    void SaveCardCreatingPreference();
+    void CheckForInviteeCode(const QString& code);
+    void RemoveEnterCodeUI();
+    void GetDashboardData();
+    // Fills the card list only while the app is still in "dashboard"; a late answer is dropped.
+    void OnDashboardDataReceived(const QJsonArray& cards);
+    void AddUserToMailingList();
+    void OnPostingToFriendsWallComplete();
+    void AddingFBIDsToInviteeListComplete();
+
+    // Requests, the card-list snapshot: the cards as the user last saw them.
+    void ReadPreviousDashboardData();
+    void CheckForDashboardNotification(const QJsonArray& cards);
+    // Appends a card-list record unless one with its card id is there.
+    void AddSessionToPreviousDashboardData(const QJsonObject& record);
+
     // Side menu: the header's menu button.
     void OpenMaaPanel();
 
@@ -122,7 +157,6 @@ public:
     void RemoveInfoPanel();
     void OnHomeClicked();
     void OnDashboardClicked();
-    void ChangeStateToDashboard();
 
     // Back key and exit toast: the topmost closable overlay closes, or the state decides; two presses within the
     // exit window on the home or login screen end the app.
@@ -147,7 +181,6 @@ public:
     void RemoveSaveBGSelInst();
     void RemoveAllCardCreatingInstructionsUI();
     void ResetAllCardCreatingInstructionsUI();
-    void SaveCardCreatingPreference();
 
     // Loop and life cycle.
     void OnGameUpdate(int step);

@@ -82,9 +82,9 @@ TEST_F(BackKeyTest, TheCountSurvivesATripToTheCardListAndBack)
     Back();
     Advance(500);
     Enter(FSMManager::DASHBOARD_STATE);
-    Hub().RemoveLoadingUI();
     Back(); // the card list goes back to the home screen without counting
     EXPECT_EQ(State(), FSMManager::MAINMENU_STATE);
+    Hub().RemoveLoadingUI();
     EXPECT_EQ(m_iExits, 0);
     Advance(500);
     Back();
@@ -119,7 +119,6 @@ TEST_F(BackKeyTest, WhileSomethingLoadsOrSavesTheKeyDoesNothing)
 TEST_F(BackKeyTest, AnOpenConfirmationIsAnsweredNoAndTheStateStays)
 {
     Enter(FSMManager::DASHBOARD_STATE);
-    Hub().RemoveLoadingUI();
     Hub().ShowConfirmationUI(ConfirmationUI::PANEL_FOR_LOGOUT, "We'll Miss You!", "Are you sure you want to logout?");
     Back();
     EXPECT_FALSE(Layer().Confirmation());

@@ -143,12 +143,12 @@ TEST_F(HeaderUITest, TheLogoAndTheCardListButtonSwitchStatesAndAreRefusedWhereTh
     Enter(FSMManager::LOGIN_STATE);
     Enter(FSMManager::MAINMENU_STATE);
     Enter(FSMManager::DASHBOARD_STATE);
-    Hub().RemoveLoadingUI();
     TapOn(PartOf("DashboardBtn"));
     EXPECT_EQ(State(), FSMManager::DASHBOARD_STATE);
     EXPECT_TRUE(Logged(AnalyticsManager::HEADER_DASHBOARD_CLICKED, "state", FSMManager::DASHBOARD_STATE));
     TapOn(PartOf("LogoHolder"));
     EXPECT_EQ(State(), FSMManager::MAINMENU_STATE);
+    Hub().RemoveLoadingUI();
     // The header of the card list stays until the occasions answer shows a new one.
     TapOn(PartOf("DashboardBtn"));
     EXPECT_EQ(State(), FSMManager::DASHBOARD_STATE);

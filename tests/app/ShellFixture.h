@@ -33,7 +33,12 @@ protected:
     Main& Hub() const { return *Main::GetInstance(); }
     GlobalUIManager& Layer() const { return *Hub().Overlays(); }
     QString State() const { return Hub().Navigation()->CurrentState(); }
-    void Enter(const QString& state) { Hub().Navigation()->SwitchState(state); }
+    // Switches the state and lifts the loading overlay that its request puts up, as its answer would.
+    void Enter(const QString& state)
+    {
+        Hub().Navigation()->SwitchState(state);
+        Hub().RemoveLoadingUI();
+    }
     void Back() { m_stage->KeyDown(Qt::Key_Back, {}); }
     void TapOn(const platform::DisplayObject::Ptr& node) { Tap(node->BoundsIn(nullptr).center()); }
 

@@ -2,7 +2,6 @@
 
 #include "core/GlobalUIManager.h"
 #include "core/Main.h"
-#include "managers/FSMManager.h"
 
 void Main::ShowHeader(int mode, const QString& title)
 {
@@ -52,9 +51,4 @@ void Main::OnHomeClicked()
 void Main::OnDashboardClicked()
 {
     ChangeStateToDashboard();
-}
-
-void Main::ChangeStateToDashboard()
-{
-    m_fsmManager->SwitchState(FSMManager::DASHBOARD_STATE);
 }

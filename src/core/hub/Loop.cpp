@@ -5,6 +5,7 @@
 #include "core/Main.h"
 #include "core/Mothership.h"
 #include "managers/AnalyticsManager.h"
+#include "managers/PHPManager.h"
 
 void Main::OnGameUpdate(int step)
 {
@@ -24,6 +25,8 @@ void Main::AppMaximizedHandler()
 {
     if (m_analyticsManager)
         m_analyticsManager->StartSession();
+    if (m_PHPManager)
+        m_PHPManager->SendTimeStamp();
     if (m_experienceClassObject)
         m_experienceClassObject->AppMaximizedHandler();
 }

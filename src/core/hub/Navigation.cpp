@@ -17,12 +17,34 @@ QString Main::LocalUserGender() const
 
 void Main::ChangeToLoginState()
 {
-    m_fsmManager->SwitchState(FSMManager::LOGIN_STATE);
+    // The push identity opens the login once, from the first state; one that arrives again later (a new endpoint,
+    // a repeated registration) is only stored, and never takes a logged-in user back to the login.
+    if (m_fsmManager->CurrentState() == FSMManager::INITIAL_STATE)
+        m_fsmManager->SwitchState(FSMManager::LOGIN_STATE);
 }
 
 void Main::ChangeStateToMainMenu()
 {
     m_fsmManager->SwitchState(FSMManager::MAINMENU_STATE);
+}
+
+void Main::ChangeStateToExperience()
+{
+    // The machine refuses a switch to the state it is in, so a restart runs the exit and enter actions itself.
+    if (m_fsmManager->CurrentState() != FSMManager::EXPERIENCE_STATE)
+        return m_fsmManager->SwitchState(FSMManager::EXPERIENCE_STATE);
+    OnExperienceStateExit();
+    OnExperienceStateEnter();
+}
+
+void Main::ChangeStateToInvite()
+{
+    m_fsmManager->SwitchState(FSMManager::INVITE_STATE);
+}
+
+void Main::ChangeStateToDashboard()
+{
+    m_fsmManager->SwitchState(FSMManager::DASHBOARD_STATE);
 }
 
 void Main::OnInitialStateEntered()
@@ -37,6 +59,11 @@ void Main::OnLoginStateEntered()
     else
         m_analyticsManager->LoginStateInitedAgain();
     m_vozuRedaruv->ResetLocalUserEntry();
+    // A new login may be somebody else: nothing of the last user's friends or cards may reach the new one.
+    m_vozuRedaruv->SetFriendsDataJsonString({});
+    m_vozuRedaruv->SetPreviousDashboardData({});
+    m_vozuRedaruv->SetPreviousDashboardDataJSONArr({});
+    m_vozuRedaruv->SetCurrentDashboardDataJSONArr({});
     m_bIsFirstTimeSinceLogin = true;
     m_vozuRedaruv->SetIsFirstTimeLoginStateAppearing(false);
     // The login screen needs no header; the next occasions answer shows one again.
@@ -56,6 +83,7 @@ void Main::OnInstructionsStateEntered()
 
 void Main::OnMainMenuStateEnter()
 {
+    m_PHPManager->GetEventDetails();
     m_analyticsManager->OnMainMenuEnter(LocalUserGender());
 }
 
@@ -106,6 +134,7 @@ void Main::OnInviteStateExit()
 void Main::OnDashboardEnter()
 {
     ShowLoadingUI(QStringLiteral("Loading your cards.."));
+    GetDashboardData();
     ShowHeader(HeaderUI::LOGO_MODE);
     ChangeHeaderState(HeaderUI::DASHBOARD_ENTER);
     m_analyticsManager->OnDashboardEnter(LocalUserGender());

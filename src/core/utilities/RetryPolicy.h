@@ -44,6 +44,8 @@ public:
     // An answer arrived: the poll stops. A request that has succeeded is never sent again by a later Retry.
     void Succeeded(const QString& name);
     void StopPoll() { m_interval.Stop(); }
+    // The request goes into the slot without a poll, for an answer that asks the user whether to send it again.
+    void Hold(const Request& request) { m_fnPHPFailedCallback = request; }
     // A transfer failed: sent again at once while the budget lasts, else the dialog.
     void CheckForProblem(const Request& request);
     // The dialog's Retry: the request in the slot goes again, then the count starts over.
