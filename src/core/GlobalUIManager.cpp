@@ -172,9 +172,8 @@ void GlobalUIManager::RemoveInfoPanel()
 
 void GlobalUIManager::ShowToastInstruction(const QString& text)
 {
-    const auto lowPlace = [](double screenHeight, double) {
-        return screenHeight * ToastInstruction::LOW_PLACE_PERCENT / 100;
-    };
+    const auto lowPlace = [](double screenHeight, double)
+    { return screenHeight * ToastInstruction::LOW_PLACE_PERCENT / 100; };
     Replace(m_toastInstruction, std::make_shared<ToastInstruction>(text, lowPlace, true));
 }
 

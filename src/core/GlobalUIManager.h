@@ -78,7 +78,10 @@ public:
     void ShowCharSelInstOverlayUI();
     void RemoveCharSelInstOverlayUI();
     bool IsCharSelInstOverlayUIOpen() const { return m_charSelInstOverlayUI != nullptr; }
-    const std::shared_ptr<CharacterSelInstructionsOverlayUI>& CharSelInstOverlay() const { return m_charSelInstOverlayUI; }
+    const std::shared_ptr<CharacterSelInstructionsOverlayUI>& CharSelInstOverlay() const
+    {
+        return m_charSelInstOverlayUI;
+    }
     void AddCardCreatingInstructionsUI();
     void RemoveCardCreatingInstructionsUI();
     const std::shared_ptr<CardCreatingInstructionsUI>& CardCreatingInstructions() const

@@ -37,8 +37,8 @@ TEST_F(HintsTest, TheFirstRunOverlayShowsUntilATapAnywhereClosesIt)
     Hub().AddInstructionsOverlay();
     EXPECT_EQ(Count("InstructionsOverlayMC"), 1);
     // The cards callout hangs just below the header's card-list button.
-    const auto cards = controls::Part(Layer().FindAs<platform::MovieClip>("InstructionsOverlayMC"),
-                                      "InstructionOverlay01");
+    const auto cards =
+        controls::Part(Layer().FindAs<platform::MovieClip>("InstructionsOverlayMC"), "InstructionOverlay01");
     EXPECT_NEAR(cards->Y(), Hub().GetHeaderHeight(), 0.5);
     EXPECT_NEAR(cards->BoundsIn(nullptr).height(), 1136 * InstructionsOverlayUI::CARDS_CALLOUT_HEIGHT_PERCENT / 100, 1);
 
@@ -98,8 +98,8 @@ TEST_F(HintsTest, AHintShowsOnceWhileArmedAndFadesOutWhenRemoved)
     Hub().ShowSaveCharSelInst();
     const auto next = Hints().ToastOf(Hint::PressNext);
     EXPECT_EQ(next->Text(), "Press  'Next' once you've picked a character you like!");
-    EXPECT_NEAR(next->BoundsIn(nullptr).bottom(), 1136 * (1 - CardCreatingInstructionsUI::BUTTON_BAR_HEIGHT_PERCENT / 100),
-                1);
+    EXPECT_NEAR(next->BoundsIn(nullptr).bottom(),
+                1136 * (1 - CardCreatingInstructionsUI::BUTTON_BAR_HEIGHT_PERCENT / 100), 1);
     EXPECT_FALSE(Hints().MouseEnabled());
 }
 

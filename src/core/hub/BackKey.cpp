@@ -77,10 +77,12 @@ void Main::HitAgainToCloseApp()
         return;
     }
     m_globalUIManager->ShowToastInstruction(PRESS_AGAIN);
-    m_toastFadeTimer->Once(TOAST_FADE_AFTER_MS, [this] {
-        if (m_globalUIManager)
-            m_globalUIManager->TweenToExitToastInstruction();
-    });
+    m_toastFadeTimer->Once(TOAST_FADE_AFTER_MS,
+                           [this]
+                           {
+                               if (m_globalUIManager)
+                                   m_globalUIManager->TweenToExitToastInstruction();
+                           });
     m_hitAgainResetTimer->Once(EXIT_WINDOW_MS, [this] { m_iHitAgainToCloseAppCounter = 0; });
 }
 

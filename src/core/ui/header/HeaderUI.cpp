@@ -92,14 +92,18 @@ void HeaderUI::WidenTitle()
 
 void HeaderUI::ArmControls()
 {
-    controls::OnClick(*this, m_logoHolder, [] {
-        if (Main* hub = Main::GetInstance())
-            hub->OnHomeClicked();
-    });
-    controls::OnClick(*this, m_menuBtn, [] {
-        if (Main* hub = Main::GetInstance())
-            hub->OpenMaaPanel();
-    });
+    controls::OnClick(*this, m_logoHolder,
+                      []
+                      {
+                          if (Main* hub = Main::GetInstance())
+                              hub->OnHomeClicked();
+                      });
+    controls::OnClick(*this, m_menuBtn,
+                      []
+                      {
+                          if (Main* hub = Main::GetInstance())
+                              hub->OpenMaaPanel();
+                      });
     controls::OnClick(*this, m_cancelBtn,
                       [] { LogThenAct(&AnalyticsManager::HeaderCancelClicked, &Main::OnCancelClicked); });
     controls::OnClick(*this, m_dashboardBtn,
@@ -111,7 +115,8 @@ void HeaderUI::ShowHeader(int mode, const QString& title)
     if (mode != LOGO_MODE && mode != INFO_MODE && mode != CANCEL_MODE)
         return;
     m_iMode = mode;
-    const auto show = [](const MovieClip::Ptr& part, bool shown) {
+    const auto show = [](const MovieClip::Ptr& part, bool shown)
+    {
         if (part)
             part->SetVisible(shown);
     };

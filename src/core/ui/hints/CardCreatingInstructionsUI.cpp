@@ -67,10 +67,12 @@ void CardCreatingInstructionsUI::Remove(Hint hint)
     if (!toast)
         return;
     const std::weak_ptr<ToastInstruction> fading = toast;
-    toast->FadeOut([fading] {
-        if (const auto gone = fading.lock())
-            gone->RemoveFromParent();
-    });
+    toast->FadeOut(
+        [fading]
+        {
+            if (const auto gone = fading.lock())
+                gone->RemoveFromParent();
+        });
 }
 
 void CardCreatingInstructionsUI::RemoveEvery(bool armAgain)

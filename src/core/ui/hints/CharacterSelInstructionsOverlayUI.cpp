@@ -28,10 +28,12 @@ void CharacterSelInstructionsOverlayUI::Build()
     m_toggle = controls::Part(card, QStringLiteral("DontShowBtn"));
     if (m_toggle)
         m_toggle->GotoAndStop(OFF_FRAME);
-    controls::OnClick(*this, m_toggle, [this] {
-        m_bDontShow = !m_bDontShow;
-        m_toggle->GotoAndStop(m_bDontShow ? ON_FRAME : OFF_FRAME);
-    });
+    controls::OnClick(*this, m_toggle,
+                      [this]
+                      {
+                          m_bDontShow = !m_bDontShow;
+                          m_toggle->GotoAndStop(m_bDontShow ? ON_FRAME : OFF_FRAME);
+                      });
 
     const QRectF cardAt = card->BoundsIn(this);
     const auto close = AddClip(QStringLiteral("ClosePopupBtn"));

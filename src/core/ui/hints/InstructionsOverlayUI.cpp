@@ -27,8 +27,10 @@ void InstructionsOverlayUI::Build()
     }
     // A tap anywhere, not only on the overlay: the stage listener stops when the overlay is removed.
     if (Stage* stage = GetStage())
-        stage->AddListener(Events::CLICK, *this, [](Event&) {
-            if (Main* hub = Main::GetInstance())
-                hub->RemoveInstructionsOverlay(true);
-        });
+        stage->AddListener(Events::CLICK, *this,
+                           [](Event&)
+                           {
+                               if (Main* hub = Main::GetInstance())
+                                   hub->RemoveInstructionsOverlay(true);
+                           });
 }

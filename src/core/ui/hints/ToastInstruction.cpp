@@ -47,9 +47,11 @@ void ToastInstruction::FadeOut(std::function<void()> done)
 
 void ToastInstruction::TweetnToExitToastInstruction()
 {
-    FadeOut([this] {
-        Main* hub = Main::GetInstance();
-        if (hub && hub->Overlays() && hub->Overlays()->Toast().get() == this)
-            hub->RemoveToastInstruction();
-    });
+    FadeOut(
+        [this]
+        {
+            Main* hub = Main::GetInstance();
+            if (hub && hub->Overlays() && hub->Overlays()->Toast().get() == this)
+                hub->RemoveToastInstruction();
+        });
 }
