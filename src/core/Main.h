@@ -12,7 +12,9 @@
 #include <optional>
 
 class AnalyticsManager;
+class AssetEntry;
 class AssetsWrapper;
+class DownloadManager;
 class EventEntry;
 class EventsWrapper;
 class FacebookEntry;
@@ -189,6 +191,18 @@ public:
 
     QString GetCurrentState() const;
 
+    // Asset downloads: which assets a walk gets, when a page may start, and where the walk's reports go.
+    void CheckForAssetsToBeDownloaded(int sessionID);
+    void DownloadAssets(int start, bool isCharacter, int count);
+    void GetNextAsset();
+    void AnAssetHasBeenDownloaded(AssetEntry& asset);
+    void GivenAssetsDownloaded();
+    void CheckForExperienceStateToShiftTo();
+    void ResetDownloadingBoolean();
+    // True while no page of the picker is being fetched.
+    bool IsDownloadCompleted() const { return m_bDownloadCompleted; }
+    DownloadManager* Downloads() const { return m_downloadManager.get(); }
+
     void OnAddedToStage() override;
 
 private:
@@ -209,6 +223,9 @@ private:
     std::shared_ptr<GlobalUIManager> m_globalUIManager;
     std::unique_ptr<PHPManager> m_PHPManager;
     std::unique_ptr<FSMManager> m_fsmManager;
+    // Asset downloads.
+    std::unique_ptr<DownloadManager> m_downloadManager;
+    bool m_bDownloadCompleted = true;
     std::unique_ptr<NotificationsManager> m_notificationsManager;
     std::unique_ptr<platform::ReachabilityMonitor> m_monitor;
     // Profile pictures come through a client of their own, so that they never wait behind the app's requests.

@@ -9,6 +9,7 @@
 #include "core/wrappers/EventsWrapper.h"
 #include "core/wrappers/FacebookEntryWrapper.h"
 #include "managers/AnalyticsManager.h"
+#include "managers/DownloadManager.h"
 #include "managers/FSMManager.h"
 #include "managers/NotificationsManager.h"
 #include "managers/PHPManager.h"
@@ -101,6 +102,9 @@ void Main::StartUp()
     m_eventWrapper = std::make_unique<EventsWrapper>();
     // Entering "initial" sends the maintenance check before anything below exists; its answer comes later.
     m_fsmManager = std::make_unique<FSMManager>();
+    m_downloadManager = std::make_unique<DownloadManager>(DownloadManager::Reports{
+        [this](AssetEntry& asset) { AnAssetHasBeenDownloaded(asset); },
+        [this] { CheckForExperienceStateToShiftTo(); }, [this] { GivenAssetsDownloaded(); }});
     m_prefsManager = std::make_unique<PreferencesManager>();
     m_assetsWrapper = std::make_shared<AssetsWrapper>();
 
