@@ -121,8 +121,11 @@ void Mothership::OnKeyDown(Event& event)
     if (event.key != Qt::Key_Back)
         return;
     event.PreventDefault();
+    // With the menu open the key only closes it, whatever the hub shows.
     if (IsMaaPanelOpen())
         CloseMaaPanel();
+    else if (m_mainShip)
+        m_mainShip->OnHardwareBackClicked();
 }
 
 void Mothership::OnGameUpdate(int step)

@@ -14,9 +14,11 @@
 #include "managers/NotificationsManager.h"
 #include "managers/PHPManager.h"
 #include "managers/PreferencesManager.h"
+#include "managers/UIManager.h"
 #include "platform/device/Application.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Stage.h"
+#include "platform/motion/Scheduler.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/ImageLoader.h"
 #include "platform/net/NetworkInformation.h"
@@ -80,6 +82,11 @@ void Main::StartUp()
     m_vozuRedaruv->SetAppXMLVersionNum(Application::Instance().VersionNumber());
     m_analyticsManager = std::make_unique<AnalyticsManager>(m_settings.androidAnalyticsKey, m_settings.iosAnalyticsKey,
                                                             LocalUserFromStore);
+    // The screens and their background pattern lie under everything the hub shows.
+    m_uiManager = std::make_shared<UIManager>();
+    AddChildAt(m_uiManager, 0);
+    m_toastFadeTimer = std::make_unique<Timer>();
+    m_hitAgainResetTimer = std::make_unique<Timer>();
     // Everything drawn over the screens; it makes the notification bar when it is added.
     m_globalUIManager = std::make_shared<GlobalUIManager>();
     AddChild(m_globalUIManager);
