@@ -2,6 +2,7 @@
 
 #include "core/AppSettings.h"
 #include "core/Mothership.h"
+#include "managers/FacebookManager.h"
 #include "platform/audio/RecordingContext.h"
 #include "platform/device/Application.h"
 #include "platform/display/Stage.h"
@@ -9,6 +10,8 @@
 #include "platform/storage/StorageFolder.h"
 
 #include <QCommandLineParser>
+#include <QDateTime>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QRegularExpression>
 
@@ -33,6 +36,34 @@ std::optional<QSize> ParseSize(const QString& text)
         return std::nullopt;
     return QSize(m.captured(1).toInt(), m.captured(2).toInt());
 }
+
+// Logs the named person of the people service in and holds the login, as a login on the sheet would, so that
+// the app starts with it. Says why in `error` when the service does not take it.
+bool HoldLoginFor(const QString& name, const AppSettings& settings, QString& error)
+{
+    const auto held = platform::HeldLogin::Load();
+    if (held && held->name == name && !held->IsExpired(QDateTime::currentSecsSinceEpoch()))
+        return true;
+    // A login held for somebody else gives way to the one asked for.
+    platform::HeldLogin::Clear();
+    platform::SocialExtension social;
+    platform::Owner owner;
+    QEventLoop loop;
+    bool loggedIn = false;
+    social.m_loggedIn.Connect(owner, [&](const QString&, qint64) {
+        loggedIn = true;
+        loop.quit();
+    });
+    social.m_loginFailed.Connect(owner, [&](platform::SocialExtension::LoginError, const QString& message) {
+        error = message;
+        loop.quit();
+    });
+    social.Init(settings.facebookAppId, settings.serverUrl);
+    social.LoginAs(name, FacebookManager::READ_PERMISSIONS);
+    loop.exec();
+    return loggedIn;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -61,11 +92,14 @@ int main(int argc, char** argv)
     const QCommandLineOption platformOption(QStringLiteral("platform"),
                                             QStringLiteral("android or ios: the platform that the runtime reports."),
                                             QStringLiteral("NAME"));
+    const QCommandLineOption user(QStringLiteral("user"),
+                                  QStringLiteral("Start with a login held for this person of the people service."),
+                                  QStringLiteral("NAME"));
     const QCommandLineOption microphone(
         QStringLiteral("microphone"),
         QStringLiteral("Take the voice from a sound file, for a machine without a microphone."),
         QStringLiteral("FILE"));
-    parser.addOptions({server, data, settings, size, platformOption, microphone});
+    parser.addOptions({server, data, settings, size, platformOption, user, microphone});
     if (!parser.parse(arguments))
         return Refuse(parser.errorText());
     if (parser.isSet(QStringLiteral("help")))
@@ -107,6 +141,9 @@ int main(int argc, char** argv)
     const auto appSettings = AppSettings::Load(parser.value(settings), QUrl(parser.value(server)), error);
     if (!appSettings)
         return Refuse(error);
+    const QString userName = parser.value(user).trimmed();
+    if (parser.isSet(user) && userName.isEmpty())
+        return Refuse(QStringLiteral("--user takes the name of a person"));
 
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
         qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -115,6 +152,11 @@ int main(int argc, char** argv)
         return 1;
     }
     QGuiApplication app(argc, argv);
+    if (!userName.isEmpty() && !HoldLoginFor(userName, *appSettings, error))
+    {
+        std::fprintf(stderr, "vemblo-rorir: no login for %s: %s\n", qPrintable(userName), qPrintable(error));
+        return 1;
+    }
     auto stage = platform::Stage::Create(*stageSize);
     platform::StageWindow window(stage);
     auto document = Mothership::Create(*stage, *appSettings);

@@ -10,6 +10,9 @@ const QRegularExpression ANALYTICS_KEY(QStringLiteral("^[A-Z0-9]{20}$"));
 const QRegularExpression EMAIL_ADDRESS(QStringLiteral("^[^@\\s]+@[^@\\s]+$"));
 const QString SHARE_PICTURES_PATH = QStringLiteral("/assets/fb-share/");
 const QString PLACEHOLDER_EMAIL_USER = QStringLiteral("no-email@");
+const QString SUPPORT_EMAIL_USER = QStringLiteral("support@");
+const QString DEFAULT_FACEBOOK_APP_ID = QStringLiteral("local");
+const QRegularExpression FACEBOOK_APP_ID(QStringLiteral("^[A-Za-z0-9_.-]{1,64}$"));
 const QString MAINTENANCE_PATH = QStringLiteral("/php/maintenance.php");
 const QRegularExpression PUSH_CREDENTIAL(QStringLiteral("^[A-Za-z0-9_-]{22}$"));
 const QRegularExpression SENDER_ID(QStringLiteral("^[0-9]+$"));
@@ -36,6 +39,8 @@ AppSettings AppSettings::Defaults(const QUrl& serverUrl)
     s.sharePicturesUrl = Under(serverUrl, SHARE_PICTURES_PATH);
     s.profilePictureUrl = serverUrl;
     s.placeholderEmail = PLACEHOLDER_EMAIL_USER + serverUrl.host();
+    s.supportEmail = SUPPORT_EMAIL_USER + serverUrl.host();
+    s.facebookAppId = DEFAULT_FACEBOOK_APP_ID;
     s.maintenanceUrl = Under(serverUrl, MAINTENANCE_PATH);
     s.pushServiceUrl = serverUrl;
     return s;
@@ -113,6 +118,18 @@ std::optional<AppSettings> AppSettings::Load(const QString& iniFile, const QUrl&
     if (!EMAIL_ADDRESS.match(s.placeholderEmail).hasMatch())
     {
         error = QStringLiteral("facebook/placeholderEmail must be an e-mail address");
+        return std::nullopt;
+    }
+    s.supportEmail = ini.value("app/supportEmail", s.supportEmail).toString();
+    if (!EMAIL_ADDRESS.match(s.supportEmail).hasMatch())
+    {
+        error = QStringLiteral("app/supportEmail must be an e-mail address");
+        return std::nullopt;
+    }
+    s.facebookAppId = ini.value("facebook/appId", s.facebookAppId).toString();
+    if (!FACEBOOK_APP_ID.match(s.facebookAppId).hasMatch())
+    {
+        error = QStringLiteral("facebook/appId must be 1 to 64 letters, digits, '.', '_' or '-'");
         return std::nullopt;
     }
     return s;

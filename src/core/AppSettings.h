@@ -25,6 +25,10 @@ struct AppSettings
     QUrl profilePictureUrl;
     // The e-mail address that a Facebook user record holds when Facebook gives none.
     QString placeholderEmail;
+    // Where the login screen's failed panel writes to.
+    QString supportEmail;
+    // The app's application id at the social network (the people service of the server here).
+    QString facebookAppId;
     // The maintenance check, the app's first request: on the server's path /php/maintenance.php.
     QUrl maintenanceUrl;
     // The push service, where iOS device tokens are registered, and its application key and secret (22 characters

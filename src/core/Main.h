@@ -17,6 +17,7 @@ class AssetsWrapper;
 class DownloadManager;
 class EventEntry;
 class EventsWrapper;
+class FacebookManager;
 class FacebookEntry;
 class FacebookEntryWrapper;
 class FSMManager;
@@ -113,6 +114,27 @@ public:
     void OnDashboardExit();
     FSMManager* Navigation() const { return m_fsmManager.get(); }
     PHPManager* Requests() const { return m_PHPManager.get(); }
+
+    // Login road: the social layer of the current login (a new one on every entry to "login"; the one before falls
+    // silent), the login screen's taps, the connecting messages while the profile and the registration are on their
+    // way, the friends once per login, and the friends' birthday permission with its sync.
+    FacebookManager* Facebook() const { return m_facebookManager.get(); }
+    void ChangeStateToLogin();
+    void OnLoginClicked();
+    void OnFacebookLoggedIn();
+    void GetMyFacebookDetails();
+    void ClearChangingMessagesInterval();
+    void ShowFacebookLoginFailedUI();
+    void GetFriendsFacebookDetails(const QString& extraField = {});
+    bool CheckForFriendsBirthdayPermission() const;
+    void GetFriendsBirthdayPermission();
+    void FriendsBirthdayPermissionUpdated();
+    void OnFriendsDataUpdateFailed();
+    void LogoutFromFacebook();
+    void ShowNewsFeed(const QString& kind, const QString& to, const QString& name, const QString& caption,
+                      const QString& message, const QString& description, const QString& link,
+                      const QString& picture);
+    const QString& ConnectingMessage() const;
 
     // Requests, registration and friends: the user's own profile is registered with the server; each friends
     // answer replaces the friend list, which then goes to the server.
@@ -213,6 +235,8 @@ private:
     QString LocalUserGender() const;
     // Back key: the press that counts toward leaving the app.
     void HitAgainToCloseApp();
+    // Login road: a new social layer in place of the one before, which is retired.
+    void MakeFacebookLayer();
 
     AppSettings m_settings;
     // Made with the hub, before its start-up, and gone last.
@@ -231,6 +255,12 @@ private:
     // Profile pictures come through a client of their own, so that they never wait behind the app's requests.
     std::unique_ptr<platform::HttpClient> m_pictureClient;
     bool m_bIsFirstTimeSinceLogin = false;
+    // Login road.
+    std::shared_ptr<FacebookManager> m_facebookManager;
+    int m_iCurrChangingMessageIndex = 0;
+    std::unique_ptr<platform::Timer> m_uConnectingMessagesChangeInterval;
+    // From the grant of the birthday permission until its sync has ended, well or not.
+    bool m_bSyncingFriendsDetails = false;
     std::unique_ptr<FacebookEntryWrapper> m_facebookEntryWrapper;
     std::unique_ptr<EventsWrapper> m_eventWrapper;
     std::unique_ptr<PreferencesManager> m_prefsManager;

@@ -368,7 +368,8 @@ void PHPManager::ModifyFriendsData()
     if (!store)
         return;
     const QString name = QStringLiteral("ModifyFriendsData");
-    // The hub's saving overlay stays up through the retries; the success removes it.
+    // The hub's saving overlay goes when the request succeeds, and when it fails, so that the retry dialog can be
+    // reached.
     PostAction(
         QStringLiteral("updatefriendsdetails"), {{QStringLiteral("friends"), store->FriendsDataJsonString()}},
         Named(name, &PHPManager::ModifyFriendsData),
@@ -378,7 +379,12 @@ void PHPManager::ModifyFriendsData()
                 hub->OnFriendsDataUpdatedSuccessfully();
             m_policy.Succeeded(name);
         },
-        Failing(name, &PHPManager::ModifyFriendsData));
+        Failing(name, &PHPManager::ModifyFriendsData,
+                [](const QString&)
+                {
+                    if (Main* hub = Main::GetInstance())
+                        hub->OnFriendsDataUpdateFailed();
+                }));
 }
 
 void PHPManager::SendTimeStamp()

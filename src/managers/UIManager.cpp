@@ -1,5 +1,6 @@
 #include "managers/UIManager.h"
 
+#include "core/ui/screens/LoginUI.h"
 #include "platform/display/Shape.h"
 
 void UIManager::Build()
@@ -11,4 +12,44 @@ void UIManager::Build()
     auto visible = platform::Shape::Rect(0, 0, FullWidth(), FullHeight(), Qt::black);
     AddChild(visible);
     m_bgPattern->SetMask(visible);
+}
+
+// Login slot.
+
+void UIManager::ShowFacebookLoginButton()
+{
+    RemoveLoginUI();
+    m_loginUI = std::make_shared<LoginUI>();
+    AddChild(m_loginUI);
+}
+
+void UIManager::RemoveLoginUI()
+{
+    if (const auto screen = std::exchange(m_loginUI, nullptr))
+        screen->RemoveFromParent();
+}
+
+void UIManager::showFacebookLoginFailedUI()
+{
+    if (m_loginUI)
+        m_loginUI->ShowFacebookFailedMC();
+}
+
+void UIManager::EnableFacebookButtonListener()
+{
+    if (m_loginUI)
+        m_loginUI->EnableFacebookButtonListener();
+}
+
+void UIManager::HideWhyFacebook()
+{
+    if (!m_loginUI)
+        return;
+    m_loginUI->HideWhyScreen();
+    m_loginUI->ShowLoginScreen();
+}
+
+bool UIManager::InWhyFacebookOpen() const
+{
+    return m_loginUI && m_loginUI->IsWhyFacebookOpen();
 }

@@ -4,14 +4,27 @@
 
 #include "core/ui/UIBase.h"
 
+class LoginUI;
+
 class UIManager : public UIBase
 {
 public:
     const platform::MovieClip::Ptr& BackgroundPattern() const { return m_bgPattern; }
+
+    // Login slot: the login screen of the state "login". The forwarding operations act on a held screen only.
+    void ShowFacebookLoginButton();
+    void RemoveLoginUI();
+    void showFacebookLoginFailedUI();
+    void EnableFacebookButtonListener();
+    void HideWhyFacebook();
+    bool InWhyFacebookOpen() const;
+    LoginUI* Login() const { return m_loginUI.get(); }
 
 protected:
     void Build() override;
 
 private:
     platform::MovieClip::Ptr m_bgPattern;
+    // Login slot.
+    std::shared_ptr<LoginUI> m_loginUI;
 };

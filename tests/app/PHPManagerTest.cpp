@@ -13,6 +13,7 @@
 #include "managers/PHPManager.h"
 #include "managers/PreferencesManager.h"
 #include "platform/device/AnalyticsService.h"
+#include "platform/device/HeldLogin.h"
 #include "platform/storage/StorageFolder.h"
 
 #include <QFile>
@@ -72,18 +73,33 @@ protected:
             .object();
     }
 
-    // The Facebook profile arrives, and the app registers and goes on to the home state with the occasions.
+    // The person's login is held, as after a login on the sheet, and the login starts again with it: the social
+    // layer brings the profile, the app registers and goes on to the home state with the occasions, and the friends
+    // go to the server.
     QJsonObject LogIn(const QString& person = HOST)
     {
-        const QJsonObject profile = Graph(QStringLiteral("me"), Token(person));
-        const int occasions = m_proxy.Count(QStringLiteral("getmooddetails"));
-        Hub().OnLocalPlayerFacebookDetailsReceived(profile);
+        const QJsonObject answer = m_server
+                                       .Post(QStringLiteral("/people/login"),
+                                             {{QStringLiteral("id"), person},
+                                              {QStringLiteral("scope"), QStringLiteral("basic_info,email,user_birthday")}})
+                                       .Json()
+                                       .object();
+        platform::HeldLogin held;
+        held.token = answer.value(QStringLiteral("access_token")).toString();
+        held.expiry = qint64(answer.value(QStringLiteral("expires")).toDouble());
+        held.personId = person;
+        held.name = answer.value(QStringLiteral("name")).toString();
+        EXPECT_TRUE(held.Save());
+        const auto occasions = m_proxy.Answered(QStringLiteral("getmooddetails")).size();
+        const auto friends = m_proxy.Answered(QStringLiteral("registeruserfriends")).size();
+        Hub().ChangeStateToLogin();
         EXPECT_TRUE(WaitUntil(
             [&] {
                 return m_proxy.Answered(QStringLiteral("getmooddetails")).size() > occasions &&
-                       !Store().EventList()->empty();
+                       !Store().EventList()->empty() &&
+                       m_proxy.Answered(QStringLiteral("registeruserfriends")).size() > friends;
             }));
-        return profile;
+        return Graph(QStringLiteral("me"), held.token);
     }
 
     Variables Last(const QString& action) const
@@ -232,11 +248,12 @@ TEST_F(PHPManagerTest, FriendsReachTheServerAndNoneReachTheNextLogin)
 {
     const QString token = Token(HOST);
     LogIn();
+    const int sent = int(m_proxy.Answered("registeruserfriends").size());
     Hub().ResetFacebookFriends();
     for (const QJsonValue& person : Graph(QStringLiteral("me/friends"), token).value("data").toArray())
         Hub().AddAndFillFacebookEntry(person.toObject());
     Hub().OnFacebookFriendsDataReceived();
-    ASSERT_TRUE(AnswersOf("registeruserfriends", 1));
+    ASSERT_TRUE(AnswersOf("registeruserfriends", sent + 1));
     const QString friends = Store().FriendsDataJsonString();
     EXPECT_EQ(QJsonDocument::fromJson(friends.toUtf8()).object().value("data").toArray().size(), 11);
     EXPECT_EQ(Last("registeruserfriends"), (Variables{{"action", "registeruserfriends"},

@@ -30,6 +30,7 @@ void Main::OnLocalPlayerDataReceived(const QJsonObject& answer)
     user->FillData(answer, m_vozuRedaruv->LocalUserFBEntry());
     m_vozuRedaruv->SetLocalUserQVEntry(user);
     m_analyticsManager->OnRegistrationSuccessful(user->MUID(), LocalUserGender(), user->IsNewUser());
+    ClearChangingMessagesInterval();
     RemoveLoadingUI();
     // "instructions" passes on to "mainmenu" at once, whose entry asks for the occasions.
     m_fsmManager->SwitchState(FSMManager::INSTRUCTIONS_STATE);
@@ -49,6 +50,9 @@ void Main::AddAndFillFacebookEntry(const QJsonObject& friendObject)
 
 void Main::OnFacebookFriendsDataReceived()
 {
+    // The friends fetched again after the birthday grant bring their birthdays to the server as an update.
+    if (m_bSyncingFriendsDetails)
+        return OnFriendsDataModified();
     m_facebookEntryWrapper->AddToVozuRedaruvAndCreateJSONData();
     m_PHPManager->SendFacebookFriendsData();
 }
@@ -62,6 +66,7 @@ void Main::OnFriendsDataModified()
 
 void Main::OnFriendsDataUpdatedSuccessfully()
 {
+    m_bSyncingFriendsDetails = false;
     RemoveSavingUI();
     ShowNotificationsUI(NotificationsUI::SUCCESS_ICON, FRIENDS_SYNCED, true);
 }

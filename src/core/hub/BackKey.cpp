@@ -7,6 +7,7 @@
 #include "core/VozuRedaruv.h"
 #include "core/ui/overlays/ConfirmationUI.h"
 #include "managers/FSMManager.h"
+#include "managers/UIManager.h"
 #include "platform/device/Application.h"
 #include "platform/motion/Scheduler.h"
 
@@ -33,6 +34,11 @@ void Main::OnHardwareBackClicked()
     // While something is being loaded or saved, the key waits with the user.
     if (overlays.IsLoadingScreenOpen() || overlays.IsSavingScreenOpen())
         return;
+    if (m_uiManager && m_uiManager->InWhyFacebookOpen())
+    {
+        m_uiManager->HideWhyFacebook();
+        return;
+    }
     if (overlays.IsCharSelInstOverlayUIOpen())
     {
         RemoveCharSelInstOverlayUI(false);

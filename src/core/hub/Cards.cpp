@@ -15,6 +15,9 @@
 void Main::OnEventsAndMoodsReceived(const QJsonArray& events, const QJsonArray& /*cards*/)
 {
     m_eventWrapper->FillAndAddData(events);
+    // The friends go to the server once per login, with the first occasions after it.
+    if (std::exchange(m_bIsFirstTimeSinceLogin, false))
+        GetFriendsFacebookDetails(QStringLiteral("birthday"));
 }
 
 void Main::PlanningCompleted(const QString& whenToSend)

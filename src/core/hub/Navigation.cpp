@@ -9,6 +9,7 @@
 #include "managers/AnalyticsManager.h"
 #include "managers/FSMManager.h"
 #include "managers/PHPManager.h"
+#include "managers/UIManager.h"
 
 QString Main::LocalUserGender() const
 {
@@ -65,6 +66,11 @@ void Main::OnLoginStateEntered()
     m_vozuRedaruv->SetPreviousDashboardDataJSONArr({});
     m_vozuRedaruv->SetCurrentDashboardDataJSONArr({});
     m_bIsFirstTimeSinceLogin = true;
+    // A friends sync of the ended login ends with it.
+    if (std::exchange(m_bSyncingFriendsDetails, false))
+        RemoveSavingUI();
+    MakeFacebookLayer();
+    m_uiManager->ShowFacebookLoginButton();
     m_vozuRedaruv->SetIsFirstTimeLoginStateAppearing(false);
     // The login screen needs no header; the next occasions answer shows one again.
     RemoveHeaderUI();
@@ -73,6 +79,7 @@ void Main::OnLoginStateEntered()
 
 void Main::OnLoginStateExit()
 {
+    m_uiManager->RemoveLoginUI();
     m_analyticsManager->OnLoginExit();
 }
 

@@ -87,6 +87,7 @@ void Main::StartUp()
     AddChildAt(m_uiManager, 0);
     m_toastFadeTimer = std::make_unique<Timer>();
     m_hitAgainResetTimer = std::make_unique<Timer>();
+    m_uConnectingMessagesChangeInterval = std::make_unique<Timer>();
     // Everything drawn over the screens; it makes the notification bar when it is added.
     m_globalUIManager = std::make_shared<GlobalUIManager>();
     AddChild(m_globalUIManager);
