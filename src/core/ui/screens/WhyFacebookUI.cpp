@@ -21,7 +21,12 @@ void WhyFacebookUI::Build()
     m_verticallScroller = ThrowPropsVerticalScroller::Create((FullWidth() - width) / 2, MARGIN, width,
                                                              FullHeight() * SCROLLER_HEIGHT_SHARE);
     AddChild(m_verticallScroller);
-    m_verticallScroller->addItemToList(m_whyFacebookMC);
+    // The list stacks items by their horizontal centre and their top, so the page goes in a holder drawn that way.
+    auto item = std::make_shared<DisplayContainer>();
+    item->AddChild(m_whyFacebookMC);
+    const QRectF page = m_whyFacebookMC->BoundsIn(item.get());
+    m_whyFacebookMC->SetPosition(m_whyFacebookMC->X() - page.center().x(), m_whyFacebookMC->Y() - page.top());
+    m_verticallScroller->addItemToList(item);
     m_verticallScroller->AddMask();
     m_verticallScroller->EnableMovement();
 
