@@ -1,6 +1,5 @@
 // The request layer against the real server, through a recording proxy that shows each form as the app sent it.
-#include "RecordingProxy.h"
-#include "ServerFixture.h"
+#include "ProxyFixture.h"
 
 #include "core/entries/JsonField.h"
 #include "core/ui/overlays/ConfirmationUI.h"
@@ -13,7 +12,6 @@
 #include "managers/PHPManager.h"
 #include "managers/PreferencesManager.h"
 #include "platform/device/AnalyticsService.h"
-#include "platform/device/HeldLogin.h"
 #include "platform/storage/StorageFolder.h"
 
 #include <QFile>
@@ -32,23 +30,13 @@ constexpr double TAKE_SECONDS = 0.5;
 
 using Variables = QMap<QString, QString>;
 
-class PHPManagerTest : public ServerFixture
+class PHPManagerTest : public ProxyFixture
 {
 protected:
     void SetUp() override
     {
         ServerFixture::SetUp();
-        // The maintenance answer names the proxy as the endpoint, so every later request passes through it.
-        ASSERT_TRUE(m_proxy.Start());
-        ASSERT_TRUE(StartServer({QStringLiteral("--public-url"), m_proxy.Url()}));
-        m_proxy.ForwardTo(m_server.Url());
-        StartAppAgainstServer();
-        ASSERT_TRUE(WaitUntil(
-            [&]
-            {
-                Advance(0);
-                return State() == FSMManager::LOGIN_STATE;
-            }));
+        StartBehindProxy(false);
     }
 
     PHPManager& Requests() const { return *Hub().Requests(); }
@@ -78,18 +66,7 @@ protected:
     // go to the server.
     QJsonObject LogIn(const QString& person = HOST)
     {
-        const QJsonObject answer = m_server
-                                       .Post(QStringLiteral("/people/login"),
-                                             {{QStringLiteral("id"), person},
-                                              {QStringLiteral("scope"), QStringLiteral("basic_info,email,user_birthday")}})
-                                       .Json()
-                                       .object();
-        platform::HeldLogin held;
-        held.token = answer.value(QStringLiteral("access_token")).toString();
-        held.expiry = qint64(answer.value(QStringLiteral("expires")).toDouble());
-        held.personId = person;
-        held.name = answer.value(QStringLiteral("name")).toString();
-        EXPECT_TRUE(held.Save());
+        HoldLogin(person);
         const auto occasions = m_proxy.Answered(QStringLiteral("getmooddetails")).size();
         const auto friends = m_proxy.Answered(QStringLiteral("registeruserfriends")).size();
         Hub().ChangeStateToLogin();
@@ -99,7 +76,7 @@ protected:
                        !Store().EventList()->empty() &&
                        m_proxy.Answered(QStringLiteral("registeruserfriends")).size() > friends;
             }));
-        return Graph(QStringLiteral("me"), held.token);
+        return Graph(QStringLiteral("me"), Token(person));
     }
 
     Variables Last(const QString& action) const
@@ -203,8 +180,6 @@ protected:
             .value(QStringLiteral("sscode"))
             .toString();
     }
-
-    RecordingProxy m_proxy;
 };
 } // namespace
 

@@ -128,7 +128,10 @@ void RecordingProxy::Handle(QTcpSocket* socket, const QByteArray& method, const 
                             const QByteArray& contentType, const QByteArray& body)
 {
     const Form form = ParseForm(body);
-    const QString action = AsMap(form).value(QStringLiteral("action"));
+    // A request without an "action" variable (a read, a post to the people service) goes by its path.
+    QString action = AsMap(form).value(QStringLiteral("action"));
+    if (action.isEmpty())
+        action = QString::fromUtf8(path.split('?').front());
     if (method == "POST")
         m_sent.append({action, form});
     if (m_failures.value(action) > 0)

@@ -29,7 +29,8 @@ public:
     void ForwardTo(const QString& serverUrl) { m_serverUrl = serverUrl; }
     QString Url() const;
 
-    // The forms posted with this action, in the order they arrived.
+    // An action is a post's "action" variable, or else the request's path ("/graph/me"). The forms posted with this action,
+    // in the order they arrived.
     QList<Form> Sent(const QString& action) const;
     int Count(const QString& action) const { return int(Sent(action).size()); }
     // The answers that reached the app for this action, after any rewrite.

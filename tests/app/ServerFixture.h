@@ -9,7 +9,10 @@
 #include "core/Main.h"
 #include "core/VozuRedaruv.h"
 #include "managers/FSMManager.h"
+#include "platform/device/HeldLogin.h"
 #include "platform/net/NetworkInformation.h"
+
+#include <QJsonObject>
 
 class ServerFixture : public AppFixture
 {
@@ -26,6 +29,21 @@ protected:
     {
         m_stage = platform::Stage::Create(QSize(640, 1136));
         m_document = Mothership::Create(*m_stage, AppSettings::Defaults(QUrl(m_server.Url())));
+    }
+
+    // Holds a login for the person, as a login on the sheet would; the next login state starts with it.
+    void HoldLogin(const QString& person, const QString& scope = QStringLiteral("basic_info,email,user_birthday"))
+    {
+        const QJsonObject answer =
+            m_server.Post(QStringLiteral("/people/login"), {{QStringLiteral("id"), person}, {QStringLiteral("scope"), scope}})
+                .Json()
+                .object();
+        platform::HeldLogin held;
+        held.token = answer.value(QStringLiteral("access_token")).toString();
+        held.expiry = qint64(answer.value(QStringLiteral("expires")).toDouble());
+        held.personId = person;
+        held.name = answer.value(QStringLiteral("name")).toString();
+        ASSERT_TRUE(held.Save());
     }
 
     Main& Hub() const { return *Main::GetInstance(); }

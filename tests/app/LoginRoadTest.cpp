@@ -1,0 +1,230 @@
+// The login road of the real app against the real server, every request through a recording proxy: the login
+// screen, the social layer of each login, the connecting messages and the friends' birthday sync.
+#include "ProxyFixture.h"
+
+#include "core/ui/overlays/LoadingUI.h"
+#include "core/ui/overlays/NotificationsUI.h"
+#include "core/ui/screens/LoginUI.h"
+#include "core/utilities/Controls.h"
+#include "managers/FacebookManager.h"
+#include "managers/UIManager.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+
+namespace
+{
+const QString HOST = QStringLiteral("1001");
+const QString GRAPH_ME = QStringLiteral("/graph/me");
+const QString GRAPH_FAILED = QStringLiteral("Looks like Facebook isn't playing nice with us! Please try again.");
+constexpr qint64 MESSAGE_EVERY_MS = 2000;
+
+class LoginRoadTest : public ProxyFixture
+{
+protected:
+    void SetUp() override
+    {
+        ServerFixture::SetUp();
+        StartBehindProxy(true);
+        ASSERT_TRUE(Screen());
+    }
+
+    LoginUI* Screen() const { return Hub().Screens()->Login(); }
+
+    void TapPart(const QString& part)
+    {
+        const auto control = controls::Part(Screen()->LoginMC(), part);
+        ASSERT_TRUE(control) << part.toStdString();
+        Tap(control->BoundsIn(nullptr).center());
+    }
+
+    void TapNamed(const QString& name)
+    {
+        const auto node = m_stage->FindByName(name);
+        ASSERT_TRUE(node) << name.toStdString();
+        Tap(node->BoundsIn(nullptr).center());
+    }
+
+    // The held login is taken up by a new login state, and the road runs on to the home state.
+    void LogInWithHeldLogin()
+    {
+        HoldLogin(HOST);
+        Hub().ChangeStateToLogin();
+        ASSERT_TRUE(WaitUntil([&] { return m_proxy.Answered(QStringLiteral("registeruserfriends")).size() == 1; }));
+    }
+
+    // Reads are counted by their answers: they carry no form.
+    int Reads(const QString& path) const { return int(m_proxy.Answered(path).size()); }
+
+    QString Loading() const { return Overlays().Loading() ? Overlays().Loading()->Message() : QString(); }
+};
+} // namespace
+
+TEST_F(LoginRoadTest, TheButtonStartsOneLoginAndACancelArmsItAgain)
+{
+    EXPECT_TRUE(Screen()->IsLoginButtonArmed());
+    TapPart(QStringLiteral("LoginButton"));
+    TapPart(QStringLiteral("LoginButton"));
+    EXPECT_FALSE(Screen()->IsLoginButtonArmed());
+    ASSERT_TRUE(WaitUntil([&] { return m_stage->FindByName(QStringLiteral("loginSheet")) != nullptr; }));
+    EXPECT_EQ(Reads(QStringLiteral("/people")), 1);
+
+    TapNamed(QStringLiteral("Cancel"));
+    ASSERT_TRUE(WaitUntil([&] { return Screen()->IsLoginButtonArmed(); }));
+    EXPECT_FALSE(Screen()->IsLoginFailedOpen());
+    EXPECT_EQ(State(), FSMManager::LOGIN_STATE);
+}
+
+TEST_F(LoginRoadTest, ATypedNameLogsInAndTheConnectingMessagesCycleUntilTheRegistration)
+{
+    m_proxy.Hold(QStringLiteral("register"));
+    TapPart(QStringLiteral("LoginButton"));
+    ASSERT_TRUE(WaitUntil([&] { return m_stage->FindByName(QStringLiteral("nameField")) != nullptr; }));
+    TapNamed(QStringLiteral("nameField"));
+    // A name with markup in it is a name like any other: it is kept and shown as it was typed.
+    const QString name = QStringLiteral("<b>Bo</b> & Co");
+    m_stage->CommitText(name);
+    TapNamed(QStringLiteral("Log in"));
+    ASSERT_TRUE(WaitUntil([&] { return m_proxy.HeldCount() == 1; }));
+
+    EXPECT_FALSE(Screen());
+    EXPECT_FALSE(Store().AccessToken().isEmpty());
+    EXPECT_EQ(Hub().Facebook()->AccessToken(), Store().AccessToken());
+    EXPECT_EQ(RecordingProxy::AsMap(m_proxy.Sent(QStringLiteral("register")).front()).value("fname"), "<b>Bo</b>");
+    const QStringList messages{"Connecting you to our world..", "Welcome to awesomeness", "Prepping up our interface",
+                               "Almost there...", "Lo and behold...", "Connecting you to our world.."};
+    for (const QString& message : messages)
+    {
+        EXPECT_EQ(Loading(), message);
+        Advance(MESSAGE_EVERY_MS);
+    }
+
+    m_proxy.Release();
+    ASSERT_TRUE(WaitUntil([&] { return State() == FSMManager::MAINMENU_STATE; }));
+    const QString shown = Loading();
+    Advance(MESSAGE_EVERY_MS);
+    EXPECT_EQ(Loading(), shown);
+    const auto field = m_stage->FindByName(QStringLiteral("nameField"));
+    EXPECT_FALSE(field);
+}
+
+TEST_F(LoginRoadTest, AHeldLoginGoesStraightToTheProfileAndTheFriendsGoOncePerLogin)
+{
+    LogInWithHeldLogin();
+    EXPECT_EQ(State(), FSMManager::MAINMENU_STATE);
+    EXPECT_EQ(m_proxy.Count(QStringLiteral("register")), 1);
+    EXPECT_EQ(Reads(QStringLiteral("/graph/me/friends")), 1);
+    // The permissions read after the login fills the permission set.
+    ASSERT_TRUE(WaitUntil([&] { return Store().FacebookPermissionsObject().contains("email"); }));
+    EXPECT_FALSE(Hub().CheckForFriendsBirthdayPermission());
+
+    Hub().ChangeStateToMainMenu();
+    EXPECT_EQ(Reads(QStringLiteral("/graph/me/friends")), 1);
+}
+
+TEST_F(LoginRoadTest, ALateProfileAfterALogoutRegistersNobody)
+{
+    m_proxy.Hold(GRAPH_ME);
+    HoldLogin(HOST);
+    Hub().ChangeStateToLogin();
+    ASSERT_TRUE(WaitUntil([&] { return m_proxy.HeldCount() == 1; }));
+    const FacebookManager* ended = Hub().Facebook();
+    Hub().LogoutFromFacebook();
+    ASSERT_TRUE(WaitUntil([&] { return Hub().Facebook() != ended && Screen(); }));
+    EXPECT_FALSE(Overlays().IsLoadingScreenOpen());
+    EXPECT_TRUE(Store().AccessToken().isEmpty());
+
+    m_proxy.Release();
+    WaitUntil([] { return false; }, 300);
+    EXPECT_EQ(m_proxy.Count(QStringLiteral("register")), 0);
+    EXPECT_EQ(State(), FSMManager::LOGIN_STATE);
+    EXPECT_TRUE(Screen()->IsLoginButtonArmed());
+}
+
+TEST_F(LoginRoadTest, AProfileWithoutAUserIsAFailedReadThatLogsOut)
+{
+    m_proxy.RewriteAnswers(GRAPH_ME, [](const QByteArray&) { return QByteArray("{}"); });
+    HoldLogin(HOST);
+    Hub().ChangeStateToLogin();
+    ASSERT_TRUE(WaitUntil([&] { return m_proxy.Count(QStringLiteral("/people/logout")) == 1 && Screen(); }));
+    ASSERT_TRUE(Overlays().Notifications());
+    EXPECT_EQ(Overlays().Notifications()->ShownMessage(), GRAPH_FAILED);
+    EXPECT_FALSE(Overlays().IsLoadingScreenOpen());
+    EXPECT_EQ(m_proxy.Count(QStringLiteral("register")), 0);
+    EXPECT_TRUE(Store().AccessToken().isEmpty());
+    EXPECT_TRUE(Screen()->IsLoginButtonArmed());
+}
+
+class BirthdaySyncTest : public LoginRoadTest, public ::testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(BirthdaySyncTest, TheGrantFetchesTheFriendsWithBirthdaysAndTheBannerGoesEitherWay)
+{
+    const bool serverTakesIt = GetParam();
+    LogInWithHeldLogin();
+    if (!serverTakesIt)
+        m_proxy.FailNext(QStringLiteral("updatefriendsdetails"), 1);
+    Hub().GetFriendsBirthdayPermission();
+    ASSERT_TRUE(WaitUntil([&] { return Overlays().IsSavingScreenOpen(); }));
+    EXPECT_TRUE(Hub().CheckForFriendsBirthdayPermission());
+    ASSERT_TRUE(WaitUntil([&] { return !Overlays().IsSavingScreenOpen(); }));
+
+    ASSERT_EQ(m_proxy.Count(QStringLiteral("updatefriendsdetails")), 1);
+    EXPECT_EQ(Reads(QStringLiteral("/graph/me/friends")), 2);
+    const QString friends =
+        RecordingProxy::AsMap(m_proxy.Sent(QStringLiteral("updatefriendsdetails")).front()).value("friends");
+    const QJsonArray sent = QJsonDocument::fromJson(friends.toUtf8()).object().value("data").toArray();
+    ASSERT_FALSE(sent.isEmpty());
+    EXPECT_FALSE(sent.first().toObject().value("Birthdate").toString().isEmpty()) << friends.toStdString();
+    const bool told = Overlays().Notifications() &&
+                      Overlays().Notifications()->ShownMessage() == "All set! We've synced your friends' details!";
+    EXPECT_EQ(told, serverTakesIt);
+    EXPECT_EQ(m_proxy.Count(QStringLiteral("registeruserfriends")), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Outcomes, BirthdaySyncTest, ::testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "Synced" : "Failed"; });
+
+TEST_F(LoginRoadTest, TheBackKeyClosesTheWhyPageButNotTheFailedPanel)
+{
+    TapPart(QStringLiteral("WhyButton"));
+    ASSERT_TRUE(Screen()->IsWhyFacebookOpen());
+    EXPECT_FALSE(Screen()->LoginMC()->Visible());
+    Hub().OnHardwareBackClicked();
+    EXPECT_FALSE(Screen()->IsWhyFacebookOpen());
+    EXPECT_TRUE(Screen()->LoginMC()->Visible());
+    EXPECT_EQ(Screen()->LoginImage()->CurrentFrame(), LoginUI::IMAGE_REST_FRAME);
+    EXPECT_TRUE(Screen()->IsLoginButtonArmed());
+    EXPECT_EQ(Hub().HitAgainToCloseAppCounter(), 0);
+
+    Hub().ShowFacebookLoginFailedUI();
+    ASSERT_TRUE(Screen()->IsLoginFailedOpen());
+    Hub().OnHardwareBackClicked();
+    EXPECT_TRUE(Screen()->IsLoginFailedOpen());
+    EXPECT_EQ(Hub().HitAgainToCloseAppCounter(), 1);
+    // The panel takes the taps meant for the button below it, until Okay closes it.
+    TapPart(QStringLiteral("LoginButton"));
+    EXPECT_TRUE(Screen()->IsLoginButtonArmed());
+    const auto okay = m_stage->FindByName(QStringLiteral("OkayBtn"));
+    ASSERT_TRUE(okay);
+    Tap(okay->BoundsIn(nullptr).center());
+    EXPECT_FALSE(Screen()->IsLoginFailedOpen());
+    TapPart(QStringLiteral("LoginButton"));
+    EXPECT_FALSE(Screen()->IsLoginButtonArmed());
+}
+
+TEST_F(LoginRoadTest, TheImagePlaysOncePerTap)
+{
+    const auto image = Screen()->LoginImage();
+    ASSERT_GT(image->TotalFrames(), LoginUI::IMAGE_FIRST_PLAYING_FRAME);
+    TapPart(QStringLiteral("LoginImage"));
+    EXPECT_TRUE(image->IsPlaying());
+    EXPECT_FALSE(Screen()->IsImageArmed());
+    ASSERT_TRUE(WaitUntil([&] {
+        Advance(33);
+        return Screen()->IsImageArmed();
+    }));
+    EXPECT_EQ(image->CurrentFrame(), LoginUI::IMAGE_REST_FRAME);
+    EXPECT_FALSE(image->IsPlaying());
+}
