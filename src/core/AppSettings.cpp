@@ -10,6 +10,7 @@ const QRegularExpression ANALYTICS_KEY(QStringLiteral("^[A-Z0-9]{20}$"));
 const QRegularExpression EMAIL_ADDRESS(QStringLiteral("^[^@\\s]+@[^@\\s]+$"));
 const QString SHARE_PICTURES_PATH = QStringLiteral("/assets/fb-share/");
 const QString PLACEHOLDER_EMAIL_USER = QStringLiteral("no-email@");
+const QString SUPPORT_EMAIL_USER = QStringLiteral("support@");
 const QString MAINTENANCE_PATH = QStringLiteral("/php/maintenance.php");
 const QRegularExpression PUSH_CREDENTIAL(QStringLiteral("^[A-Za-z0-9_-]{22}$"));
 const QRegularExpression SENDER_ID(QStringLiteral("^[0-9]+$"));
@@ -36,6 +37,7 @@ AppSettings AppSettings::Defaults(const QUrl& serverUrl)
     s.sharePicturesUrl = Under(serverUrl, SHARE_PICTURES_PATH);
     s.profilePictureUrl = serverUrl;
     s.placeholderEmail = PLACEHOLDER_EMAIL_USER + serverUrl.host();
+    s.supportEmail = SUPPORT_EMAIL_USER + serverUrl.host();
     s.maintenanceUrl = Under(serverUrl, MAINTENANCE_PATH);
     s.pushServiceUrl = serverUrl;
     return s;
@@ -113,6 +115,12 @@ std::optional<AppSettings> AppSettings::Load(const QString& iniFile, const QUrl&
     if (!EMAIL_ADDRESS.match(s.placeholderEmail).hasMatch())
     {
         error = QStringLiteral("facebook/placeholderEmail must be an e-mail address");
+        return std::nullopt;
+    }
+    s.supportEmail = ini.value("app/supportEmail", s.supportEmail).toString();
+    if (!EMAIL_ADDRESS.match(s.supportEmail).hasMatch())
+    {
+        error = QStringLiteral("app/supportEmail must be an e-mail address");
         return std::nullopt;
     }
     return s;

@@ -19,6 +19,8 @@ class ToastInstruction;
 class InstructionsOverlayUI;
 class CharacterSelInstructionsOverlayUI;
 class CardCreatingInstructionsUI;
+class EnterCodeUI;
+class ReviewUI;
 
 class GlobalUIManager : public UIBase
 {
@@ -100,6 +102,15 @@ public:
     void RemoveAllCardCreatingInstructionsUI();
     void ResetAllCardCreatingInstructionsUI();
 
+    // The enter-code and review dialogs: a new one replaces an open one.
+    void ShowEnterCodeUI();
+    void RemoveEnterCodeUI();
+    bool IsEnterCodeUIOpen() const { return m_enterCodeUI != nullptr; }
+    const std::shared_ptr<EnterCodeUI>& EnterCode() const { return m_enterCodeUI; }
+    void ShowReviewUI();
+    void RemoveReviewUI();
+    const std::shared_ptr<ReviewUI>& Review() const { return m_reviewUI; }
+
 protected:
     void Build() override;
 
@@ -125,4 +136,6 @@ private:
     std::shared_ptr<InstructionsOverlayUI> m_instructionsOverlayUI;
     std::shared_ptr<CharacterSelInstructionsOverlayUI> m_charSelInstOverlayUI;
     std::shared_ptr<CardCreatingInstructionsUI> m_cardCreatingInstructionsUI;
+    std::shared_ptr<EnterCodeUI> m_enterCodeUI;
+    std::shared_ptr<ReviewUI> m_reviewUI;
 };

@@ -38,6 +38,11 @@ void Main::OnHardwareBackClicked()
         RemoveCharSelInstOverlayUI(false);
         return;
     }
+    if (overlays.IsEnterCodeUIOpen())
+    {
+        RemoveEnterCodeUI();
+        return;
+    }
     // An open question is answered No, so that it does not stay over the screen that the key would lead to.
     if (overlays.Confirmation())
     {

@@ -4,17 +4,27 @@
 #include "core/Main.h"
 
 #include "core/VozuRedaruv.h"
+#include "core/ui/header/HeaderUI.h"
 #include "core/wrappers/EventsWrapper.h"
 #include "managers/FSMManager.h"
 #include "managers/PHPManager.h"
+#include "managers/PreferencesManager.h"
+#include "managers/UIManager.h"
 
 #include <QJsonArray>
 
 #include <algorithm>
 
-void Main::OnEventsAndMoodsReceived(const QJsonArray& events, const QJsonArray& /*cards*/)
+void Main::OnEventsAndMoodsReceived(const QJsonArray& events, const QJsonArray& cards)
 {
     m_eventWrapper->FillAndAddData(events);
+    // The card-list badge of this new header is set by the change count, which follows this answer.
+    ShowHeader(HeaderUI::LOGO_MODE);
+    m_bIsFirstTimeSinceLogin = false;
+    if (PreferencesManager::IsDone(GetAppData(PreferencesManager::INSTRUCTIONS)))
+        ApplyReviewPrompt(cards);
+    m_uiManager->ShowMainMenu();
+    AddInstructionsOverlay();
 }
 
 void Main::PlanningCompleted(const QString& whenToSend)
@@ -28,8 +38,6 @@ void Main::CheckForInviteeCode(const QString& code)
     m_vozuRedaruv->SetCodeToCheck(code);
     m_PHPManager->CheckForInviteeCode();
 }
-
-void Main::RemoveEnterCodeUI() {}
 
 void Main::GetDashboardData()
 {

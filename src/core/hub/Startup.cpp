@@ -20,6 +20,7 @@
 #include "platform/display/Stage.h"
 #include "platform/motion/Scheduler.h"
 #include "platform/net/HttpClient.h"
+#include "platform/device/MailComposer.h"
 #include "platform/net/ImageLoader.h"
 #include "platform/net/NetworkInformation.h"
 #include "platform/net/ReachabilityMonitor.h"
