@@ -10,6 +10,7 @@ const QRegularExpression ANALYTICS_KEY(QStringLiteral("^[A-Z0-9]{20}$"));
 const QRegularExpression EMAIL_ADDRESS(QStringLiteral("^[^@\\s]+@[^@\\s]+$"));
 const QString SHARE_PICTURES_PATH = QStringLiteral("/assets/fb-share/");
 const QString PLACEHOLDER_EMAIL_USER = QStringLiteral("no-email@");
+const QString SUPPORT_EMAIL_USER = QStringLiteral("support@");
 const QString MAINTENANCE_PATH = QStringLiteral("/php/maintenance.php");
 const QRegularExpression PUSH_CREDENTIAL(QStringLiteral("^[A-Za-z0-9_-]{22}$"));
 const QRegularExpression SENDER_ID(QStringLiteral("^[0-9]+$"));
@@ -36,6 +37,7 @@ AppSettings AppSettings::Defaults(const QUrl& serverUrl)
     s.sharePicturesUrl = Under(serverUrl, SHARE_PICTURES_PATH);
     s.profilePictureUrl = serverUrl;
     s.placeholderEmail = PLACEHOLDER_EMAIL_USER + serverUrl.host();
+    s.supportEmail = SUPPORT_EMAIL_USER + serverUrl.host();
     s.maintenanceUrl = Under(serverUrl, MAINTENANCE_PATH);
     s.pushServiceUrl = serverUrl;
     return s;
@@ -109,11 +111,15 @@ std::optional<AppSettings> AppSettings::Load(const QString& iniFile, const QUrl&
         return std::nullopt;
     }
 
-    s.placeholderEmail = ini.value("facebook/placeholderEmail", s.placeholderEmail).toString();
-    if (!EMAIL_ADDRESS.match(s.placeholderEmail).hasMatch())
+    for (auto [name, email] :
+         {std::pair{"facebook/placeholderEmail", &s.placeholderEmail}, std::pair{"app/supportEmail", &s.supportEmail}})
     {
-        error = QStringLiteral("facebook/placeholderEmail must be an e-mail address");
-        return std::nullopt;
+        *email = ini.value(name, *email).toString();
+        if (!EMAIL_ADDRESS.match(*email).hasMatch())
+        {
+            error = QStringLiteral("%1 must be an e-mail address").arg(name);
+            return std::nullopt;
+        }
     }
     return s;
 }

@@ -25,6 +25,8 @@ struct AppSettings
     QUrl profilePictureUrl;
     // The e-mail address that a Facebook user record holds when Facebook gives none.
     QString placeholderEmail;
+    // Where users write to the people who run the app: the privacy page names it.
+    QString supportEmail;
     // The maintenance check, the app's first request: on the server's path /php/maintenance.php.
     QUrl maintenanceUrl;
     // The push service, where iOS device tokens are registered, and its application key and secret (22 characters

@@ -4,6 +4,7 @@
 #include "core/ui/overlays/LoadingUI.h"
 #include "core/ui/overlays/MaintenanceUI.h"
 #include "core/ui/overlays/NotificationsUI.h"
+#include "core/ui/overlays/PrivacyUI.h"
 #include "core/ui/overlays/RetryUI.h"
 #include "core/ui/overlays/SavingUI.h"
 #include "core/ui/overlays/UpdateAppUI.h"
@@ -112,4 +113,14 @@ void GlobalUIManager::ShowMaintenanceUI()
 void GlobalUIManager::ShowUpdateAppUI()
 {
     Replace(m_updateAppUI, std::make_shared<UpdateAppUI>());
+}
+
+void GlobalUIManager::ShowPrivacyUI()
+{
+    Replace(m_privacyUI, std::make_shared<PrivacyUI>());
+}
+
+void GlobalUIManager::HidePrivacyUI()
+{
+    Clear(m_privacyUI);
 }

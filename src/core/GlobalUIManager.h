@@ -14,6 +14,7 @@ class SavingUI;
 class RetryUI;
 class MaintenanceUI;
 class UpdateAppUI;
+class PrivacyUI;
 
 class GlobalUIManager : public UIBase
 {
@@ -50,6 +51,12 @@ public:
     bool IsMaintenanceShown() const { return m_maintenanceUI != nullptr; }
     bool IsUpdateAppShown() const { return m_updateAppUI != nullptr; }
 
+    // The privacy page; a new one always starts at the top of the text.
+    void ShowPrivacyUI();
+    void HidePrivacyUI();
+    bool IsPrivacyPanelOpen() const { return m_privacyUI != nullptr; }
+    const std::shared_ptr<PrivacyUI>& Privacy() const { return m_privacyUI; }
+
 protected:
     void Build() override;
 
@@ -66,4 +73,5 @@ private:
     platform::Shape::Ptr m_mask;
     std::shared_ptr<MaintenanceUI> m_maintenanceUI;
     std::shared_ptr<UpdateAppUI> m_updateAppUI;
+    std::shared_ptr<PrivacyUI> m_privacyUI;
 };

@@ -8,6 +8,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -26,6 +27,8 @@ class PreferencesManager;
 class VozuRedaruv;
 class QJsonArray;
 class QJsonObject;
+class QImage;
+class QUrl;
 
 namespace platform
 {
@@ -141,6 +144,12 @@ public:
 
     // Side menu: the header's menu button.
     void OpenMaaPanel();
+
+    // Side menu and privacy page: the menu's user picture comes through the hub's picture client (a null image
+    // when it failed); the privacy page opens over everything and its back button closes it.
+    void LoadPicture(const QUrl& address, const platform::Owner& owner, std::function<void(const QImage&)> done);
+    void ShowPrivacyUI();
+    void HidePrivacyUI();
 
     // Loop and life cycle.
     void OnGameUpdate(int step);
