@@ -11,6 +11,8 @@
 #include "platform/display/Bitmap.h"
 
 #include <QPainter>
+
+#include <cmath>
 #include <QPainterPath>
 #include <QUrlQuery>
 
@@ -60,8 +62,10 @@ void MaaPanelUI::Build()
     m_maaPanelMC = AddClip(PANEL);
     const auto border = controls::Part(m_maaPanelMC, BORDER);
     const auto body = controls::Part(m_maaPanelMC, BODY);
-    const double borderWidth = width * BORDER_WIDTH_RATIO;
-    const double bodyWidth = width * BODY_WIDTH_RATIO;
+    // Whole pixels: the strip places the hub at the menu's width cut to whole pixels, and a fraction left over
+    // would show as a sliver of the closed menu at the screen's edge.
+    const double borderWidth = std::round(width * BORDER_WIDTH_RATIO);
+    const double bodyWidth = std::floor(width * BODY_WIDTH_RATIO);
     if (border)
     {
         layout::Stretch(*border, borderWidth, height);
@@ -73,6 +77,7 @@ void MaaPanelUI::Build()
         body->SetPosition(borderWidth, 0);
     }
 
+    m_bodyWidth = bodyWidth;
     m_list = VerticalScrollerWithDefaultThrowProps::Create(QRectF(0, 0, bodyWidth, height));
     AddChild(m_list);
     m_list->SetX(borderWidth);
@@ -101,7 +106,7 @@ MovieClip::Ptr MaaPanelUI::AddRow(const QString& clipName)
 {
     auto row = art::Load(clipName);
     if (auto* utilities = UtilitiesManager::GetInstance())
-        utilities->ScaleMovieClip(*row, FullWidth(), BODY_WIDTH_RATIO * PERCENT, true);
+        utilities->ScaleMovieClip(*row, m_bodyWidth, PERCENT, true);
     m_list->AddItemToList(row, VerticalScrollerWithDefaultThrowProps::REG_POINT_TOP_LEFT, m_list->GetLastIndex());
     m_rowsByName[clipName] = row;
     return row;

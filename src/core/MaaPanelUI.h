@@ -59,4 +59,5 @@ private:
     platform::MovieClip::Ptr m_itemLogOutBtn;
     platform::MovieClip::Ptr m_itemUpdateBtn;
     std::map<QString, platform::MovieClip::Ptr> m_rowsByName;
+    double m_bodyWidth = 0;
 };

@@ -57,16 +57,17 @@ public:
 TEST_F(MaaPanelUITest, TheRowsStandInOrderAsWideAsTheBodyBesideTheBorder)
 {
     StartOn(QSize(640, 1136));
-    // The pane is the border and the body side by side.
-    EXPECT_NEAR(Menu().Width(), 640 * (MaaPanelUI::BORDER_WIDTH_RATIO + MaaPanelUI::BODY_WIDTH_RATIO), 0.5);
+    // The pane is the border and the body side by side, in whole pixels so that none of it shows when closed.
+    EXPECT_NEAR(Menu().Width(), 640 * (MaaPanelUI::BORDER_WIDTH_RATIO + MaaPanelUI::BODY_WIDTH_RATIO), 1);
+    EXPECT_EQ(Menu().Width(), std::floor(Menu().Width()));
     double top = 0;
     for (const char* name : {"MenuUserItem", "MenuHomeItem", "MenuMyCardsItem", "MenuCodeItem", "MenuShareItem",
                              "MenuPrivacyItem", "MenuReportItem", "MenuLogOutItem", "MenuVersionItem"})
     {
         SCOPED_TRACE(name);
         const QRectF at = Row(name)->BoundsIn(&Menu());
-        EXPECT_NEAR(at.left(), 640 * MaaPanelUI::BORDER_WIDTH_RATIO, 0.5);
-        EXPECT_NEAR(at.width(), 640 * MaaPanelUI::BODY_WIDTH_RATIO, 0.5);
+        EXPECT_NEAR(at.left(), 640 * MaaPanelUI::BORDER_WIDTH_RATIO, 1);
+        EXPECT_NEAR(at.width(), 640 * MaaPanelUI::BODY_WIDTH_RATIO, 1);
         EXPECT_NEAR(at.top(), top, 1);
         EXPECT_GE(at.height(), 72);
         top = at.bottom();
