@@ -1,5 +1,11 @@
 #include "core/GlobalUIManager.h"
 
+#include "core/Main.h"
+#include "core/ui/header/HeaderUI.h"
+#include "core/ui/hints/CardCreatingInstructionsUI.h"
+#include "core/ui/hints/CharacterSelInstructionsOverlayUI.h"
+#include "core/ui/hints/InstructionsOverlayUI.h"
+#include "core/ui/hints/ToastInstruction.h"
 #include "core/ui/overlays/ConfirmationUI.h"
 #include "core/ui/overlays/LoadingUI.h"
 #include "core/ui/overlays/MaintenanceUI.h"
@@ -8,6 +14,7 @@
 #include "core/ui/overlays/RetryUI.h"
 #include "core/ui/overlays/SavingUI.h"
 #include "core/ui/overlays/UpdateAppUI.h"
+#include "managers/PreferencesManager.h"
 
 GlobalUIManager::GlobalUIManager() = default;
 GlobalUIManager::~GlobalUIManager() = default;
@@ -113,6 +120,170 @@ void GlobalUIManager::ShowMaintenanceUI()
 void GlobalUIManager::ShowUpdateAppUI()
 {
     Replace(m_updateAppUI, std::make_shared<UpdateAppUI>());
+}
+
+void GlobalUIManager::ShowHeaderUI(int mode, const QString& title)
+{
+    Replace(m_headerUI, std::make_shared<HeaderUI>());
+    m_headerUI->ShowHeader(mode, title);
+    // The notification bar stays above the header: the two change places.
+    if (!m_notificationsUI)
+        return;
+    const int header = ChildIndex(m_headerUI.get());
+    const int bar = ChildIndex(m_notificationsUI.get());
+    if (header > bar)
+    {
+        SetChildIndex(m_notificationsUI.get(), header);
+        SetChildIndex(m_headerUI.get(), bar);
+    }
+}
+
+void GlobalUIManager::RemoveHeaderUI()
+{
+    Clear(m_headerUI);
+}
+
+int GlobalUIManager::GetHeaderHeight() const
+{
+    return m_headerUI ? m_headerUI->GetHeaderHeight() : 0;
+}
+
+void GlobalUIManager::ChangeHeaderState(const QString& word)
+{
+    if (m_headerUI)
+        m_headerUI->ChangeHeaderState(word);
+}
+
+void GlobalUIManager::ChangeDashboardIcon(int count)
+{
+    if (m_headerUI)
+        m_headerUI->ChangeDashboardIcon(count);
+}
+
+bool GlobalUIManager::IsInfoPanelOpen() const
+{
+    return m_headerUI && m_headerUI->IsInfoPanelOpen();
+}
+
+void GlobalUIManager::RemoveInfoPanel()
+{
+    if (m_headerUI)
+        m_headerUI->RemoveInfoPanel();
+}
+
+void GlobalUIManager::ShowToastInstruction(const QString& text)
+{
+    const auto lowPlace = [](double screenHeight, double)
+    { return screenHeight * ToastInstruction::LOW_PLACE_PERCENT / 100; };
+    Replace(m_toastInstruction, std::make_shared<ToastInstruction>(text, lowPlace, true));
+}
+
+void GlobalUIManager::TweenToExitToastInstruction()
+{
+    if (m_toastInstruction)
+        m_toastInstruction->TweetnToExitToastInstruction();
+}
+
+void GlobalUIManager::RemoveToastInstruction()
+{
+    Clear(m_toastInstruction);
+}
+
+bool GlobalUIManager::IsPreferenceDone(const QString& key)
+{
+    const Main* hub = Main::GetInstance();
+    return hub && PreferencesManager::IsDone(hub->GetAppData(key));
+}
+
+void GlobalUIManager::AddInstructionsOverlay()
+{
+    if (IsPreferenceDone(PreferencesManager::INSTRUCTIONS))
+        return;
+    Replace(m_instructionsOverlayUI, std::make_shared<InstructionsOverlayUI>());
+}
+
+void GlobalUIManager::RemoveInstructionsOverlay()
+{
+    Clear(m_instructionsOverlayUI);
+}
+
+void GlobalUIManager::ShowCharSelInstOverlayUI()
+{
+    Replace(m_charSelInstOverlayUI, std::make_shared<CharacterSelInstructionsOverlayUI>());
+}
+
+void GlobalUIManager::RemoveCharSelInstOverlayUI()
+{
+    Clear(m_charSelInstOverlayUI);
+}
+
+void GlobalUIManager::AddCardCreatingInstructionsUI()
+{
+    Clear(m_cardCreatingInstructionsUI);
+    if (IsPreferenceDone(PreferencesManager::FIRST_CARD_INST))
+        return;
+    Replace(m_cardCreatingInstructionsUI, std::make_shared<CardCreatingInstructionsUI>());
+}
+
+void GlobalUIManager::RemoveCardCreatingInstructionsUI()
+{
+    Clear(m_cardCreatingInstructionsUI);
+}
+
+void GlobalUIManager::OnCardHints(void (CardCreatingInstructionsUI::*operation)())
+{
+    if (m_cardCreatingInstructionsUI)
+        (m_cardCreatingInstructionsUI.get()->*operation)();
+}
+
+void GlobalUIManager::ShowSwipeCharSelInst()
+{
+    OnCardHints(&CardCreatingInstructionsUI::ShowSwipeCharSelInst);
+}
+
+void GlobalUIManager::RemoveSwipeCharSelInst()
+{
+    OnCardHints(&CardCreatingInstructionsUI::RemoveSwipeCharSelInst);
+}
+
+void GlobalUIManager::ShowSaveCharSelInst()
+{
+    OnCardHints(&CardCreatingInstructionsUI::ShowSaveCharSelInst);
+}
+
+void GlobalUIManager::RemoveSaveCharSelInst()
+{
+    OnCardHints(&CardCreatingInstructionsUI::RemoveSaveCharSelInst);
+}
+
+void GlobalUIManager::ShowSwipeBGSelInst()
+{
+    OnCardHints(&CardCreatingInstructionsUI::ShowSwipeBGSelInst);
+}
+
+void GlobalUIManager::RemoveSwipeBGSelInst()
+{
+    OnCardHints(&CardCreatingInstructionsUI::RemoveSwipeBGSelInst);
+}
+
+void GlobalUIManager::ShowSaveBGSelInst()
+{
+    OnCardHints(&CardCreatingInstructionsUI::ShowSaveBGSelInst);
+}
+
+void GlobalUIManager::RemoveSaveBGSelInst()
+{
+    OnCardHints(&CardCreatingInstructionsUI::RemoveSaveBGSelInst);
+}
+
+void GlobalUIManager::RemoveAllCardCreatingInstructionsUI()
+{
+    OnCardHints(&CardCreatingInstructionsUI::RemoveAllCardCreatingInstructionsUI);
+}
+
+void GlobalUIManager::ResetAllCardCreatingInstructionsUI()
+{
+    OnCardHints(&CardCreatingInstructionsUI::ResetAllCardCreatingInstructionsUI);
 }
 
 void GlobalUIManager::ShowPrivacyUI()

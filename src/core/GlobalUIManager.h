@@ -14,6 +14,11 @@ class SavingUI;
 class RetryUI;
 class MaintenanceUI;
 class UpdateAppUI;
+class HeaderUI;
+class ToastInstruction;
+class InstructionsOverlayUI;
+class CharacterSelInstructionsOverlayUI;
+class CardCreatingInstructionsUI;
 class PrivacyUI;
 
 class GlobalUIManager : public UIBase
@@ -51,6 +56,51 @@ public:
     bool IsMaintenanceShown() const { return m_maintenanceUI != nullptr; }
     bool IsUpdateAppShown() const { return m_updateAppUI != nullptr; }
 
+    // The header: a new one for every call, always below the notification bar.
+    void ShowHeaderUI(int mode, const QString& title);
+    void RemoveHeaderUI();
+    const std::shared_ptr<HeaderUI>& Header() const { return m_headerUI; }
+    int GetHeaderHeight() const;
+    void ChangeHeaderState(const QString& word);
+    void ChangeDashboardIcon(int count);
+    bool IsInfoPanelOpen() const;
+    void RemoveInfoPanel();
+
+    // The exit toast.
+    void ShowToastInstruction(const QString& text);
+    void TweenToExitToastInstruction();
+    void RemoveToastInstruction();
+    const std::shared_ptr<ToastInstruction>& Toast() const { return m_toastInstruction; }
+
+    // The hints. The first-run overlay and the first-card hints come only while their preference is not done.
+    void AddInstructionsOverlay();
+    void RemoveInstructionsOverlay();
+    bool IsInstructionsOverlayOpen() const { return m_instructionsOverlayUI != nullptr; }
+    void ShowCharSelInstOverlayUI();
+    void RemoveCharSelInstOverlayUI();
+    bool IsCharSelInstOverlayUIOpen() const { return m_charSelInstOverlayUI != nullptr; }
+    const std::shared_ptr<CharacterSelInstructionsOverlayUI>& CharSelInstOverlay() const
+    {
+        return m_charSelInstOverlayUI;
+    }
+    void AddCardCreatingInstructionsUI();
+    void RemoveCardCreatingInstructionsUI();
+    const std::shared_ptr<CardCreatingInstructionsUI>& CardCreatingInstructions() const
+    {
+        return m_cardCreatingInstructionsUI;
+    }
+    // What the picker asks of the first-card hints; nothing happens while there are none.
+    void ShowSwipeCharSelInst();
+    void RemoveSwipeCharSelInst();
+    void ShowSaveCharSelInst();
+    void RemoveSaveCharSelInst();
+    void ShowSwipeBGSelInst();
+    void RemoveSwipeBGSelInst();
+    void ShowSaveBGSelInst();
+    void RemoveSaveBGSelInst();
+    void RemoveAllCardCreatingInstructionsUI();
+    void ResetAllCardCreatingInstructionsUI();
+
     // The privacy page; a new one always starts at the top of the text.
     void ShowPrivacyUI();
     void HidePrivacyUI();
@@ -64,6 +114,10 @@ private:
     // Removes what the slot holds, puts the new overlay in it and on top of the layer.
     template <typename T> void Replace(std::shared_ptr<T>& slot, std::shared_ptr<T> overlay);
     template <typename T> void Clear(std::shared_ptr<T>& slot);
+    // Runs the operation on the open first-card hints, if there are any.
+    void OnCardHints(void (CardCreatingInstructionsUI::*operation)());
+    // Whether a preference of the hub reads as done.
+    static bool IsPreferenceDone(const QString& key);
 
     std::shared_ptr<NotificationsUI> m_notificationsUI;
     std::shared_ptr<ConfirmationUI> m_confirmationUI;
@@ -73,5 +127,10 @@ private:
     platform::Shape::Ptr m_mask;
     std::shared_ptr<MaintenanceUI> m_maintenanceUI;
     std::shared_ptr<UpdateAppUI> m_updateAppUI;
+    std::shared_ptr<HeaderUI> m_headerUI;
+    std::shared_ptr<ToastInstruction> m_toastInstruction;
+    std::shared_ptr<InstructionsOverlayUI> m_instructionsOverlayUI;
+    std::shared_ptr<CharacterSelInstructionsOverlayUI> m_charSelInstOverlayUI;
+    std::shared_ptr<CardCreatingInstructionsUI> m_cardCreatingInstructionsUI;
     std::shared_ptr<PrivacyUI> m_privacyUI;
 };

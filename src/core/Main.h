@@ -13,7 +13,9 @@
 #include <optional>
 
 class AnalyticsManager;
+class AssetEntry;
 class AssetsWrapper;
+class DownloadManager;
 class EventEntry;
 class EventsWrapper;
 class FacebookEntry;
@@ -24,6 +26,7 @@ class NotificationsManager;
 class PHPManager;
 class IExperience;
 class PreferencesManager;
+class UIManager;
 class VozuRedaruv;
 class QJsonArray;
 class QJsonObject;
@@ -34,6 +37,7 @@ namespace platform
 {
 class HttpClient;
 class ReachabilityMonitor;
+class Timer;
 } // namespace platform
 
 class Main : public platform::DisplayContainer
@@ -145,6 +149,44 @@ public:
     // Side menu: the header's menu button.
     void OpenMaaPanel();
 
+    // Screen layer: the background pattern and the screen of the current state, below everything else.
+    UIManager* Screens() const { return m_uiManager.get(); }
+
+    // Header bar: a new header for every ShowHeader; its controls come back here.
+    void ShowHeader(int mode, const QString& title = {});
+    void RemoveHeaderUI();
+    int GetHeaderHeight() const;
+    void ChangeHeaderState(const QString& word);
+    void ChangeDashboardIcon(int count);
+    bool IsInfoPanelOpen() const;
+    void RemoveInfoPanel();
+    void OnHomeClicked();
+    void OnDashboardClicked();
+
+    // Back key and exit toast: the topmost closable overlay closes, or the state decides; two presses within the
+    // exit window on the home or login screen end the app.
+    void OnHardwareBackClicked();
+    void OnCancelClicked();
+    void RemoveToastInstruction();
+    int HitAgainToCloseAppCounter() const { return m_iHitAgainToCloseAppCounter; }
+
+    // Hints: the first-run overlay, the picker's help and the first-card hints, with their preferences.
+    void AddInstructionsOverlay();
+    void RemoveInstructionsOverlay(bool dontShowAgain);
+    void ShowCharSelInstOverlayUI();
+    void RemoveCharSelInstOverlayUI(bool dontShowAgain);
+    void AddCardCreatingInstructionsUI();
+    void ShowSwipeCharSelInst();
+    void RemoveSwipeCharSelInst();
+    void ShowSaveCharSelInst();
+    void RemoveSaveCharSelInst();
+    void ShowSwipeBGSelInst();
+    void RemoveSwipeBGSelInst();
+    void ShowSaveBGSelInst();
+    void RemoveSaveBGSelInst();
+    void RemoveAllCardCreatingInstructionsUI();
+    void ResetAllCardCreatingInstructionsUI();
+
     // Side menu and privacy page: the menu's user picture comes through the hub's picture client (a null image
     // when it failed); the privacy page opens over everything and its back button closes it.
     void LoadPicture(const QUrl& address, const platform::Owner& owner, std::function<void(const QImage&)> done);
@@ -158,6 +200,18 @@ public:
 
     QString GetCurrentState() const;
 
+    // Asset downloads: which assets a walk gets, when a page may start, and where the walk's reports go.
+    void CheckForAssetsToBeDownloaded(int sessionID);
+    void DownloadAssets(int start, bool isCharacter, int count);
+    void GetNextAsset();
+    void AnAssetHasBeenDownloaded(AssetEntry& asset);
+    void GivenAssetsDownloaded();
+    void CheckForExperienceStateToShiftTo();
+    void ResetDownloadingBoolean();
+    // True while no page of the picker is being fetched.
+    bool IsDownloadCompleted() const { return m_bDownloadCompleted; }
+    DownloadManager* Downloads() const { return m_downloadManager.get(); }
+
     void OnAddedToStage() override;
 
 private:
@@ -166,15 +220,21 @@ private:
     void OnNetworkChanged();
     void OnProbeStatus(bool reachable);
     QString LocalUserGender() const;
+    // Back key: the press that counts toward leaving the app.
+    void HitAgainToCloseApp();
 
     AppSettings m_settings;
     // Made with the hub, before its start-up, and gone last.
     std::unique_ptr<VozuRedaruv> m_vozuRedaruv;
     bool m_bStarted = false;
     std::unique_ptr<AnalyticsManager> m_analyticsManager;
+    std::shared_ptr<UIManager> m_uiManager;
     std::shared_ptr<GlobalUIManager> m_globalUIManager;
     std::unique_ptr<PHPManager> m_PHPManager;
     std::unique_ptr<FSMManager> m_fsmManager;
+    // Asset downloads.
+    std::unique_ptr<DownloadManager> m_downloadManager;
+    bool m_bDownloadCompleted = true;
     std::unique_ptr<NotificationsManager> m_notificationsManager;
     std::unique_ptr<platform::ReachabilityMonitor> m_monitor;
     // Profile pictures come through a client of their own, so that they never wait behind the app's requests.
@@ -185,6 +245,10 @@ private:
     std::unique_ptr<PreferencesManager> m_prefsManager;
     std::shared_ptr<AssetsWrapper> m_assetsWrapper;
     std::shared_ptr<IExperience> m_experienceClassObject;
+    // Back key: presses toward leaving, and the two timers that each such press starts.
+    int m_iHitAgainToCloseAppCounter = 0;
+    std::unique_ptr<platform::Timer> m_toastFadeTimer;
+    std::unique_ptr<platform::Timer> m_hitAgainResetTimer;
 
     static Main* s_instance;
 };

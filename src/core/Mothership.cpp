@@ -120,8 +120,11 @@ void Mothership::OnKeyDown(Event& event)
     if (event.key != Qt::Key_Back)
         return;
     event.PreventDefault();
+    // With the menu open the key only closes it, whatever the hub shows.
     if (IsMaaPanelOpen())
         CloseMaaPanel();
+    else if (m_mainShip)
+        m_mainShip->OnHardwareBackClicked();
 }
 
 void Mothership::OnGameUpdate(int step)
@@ -164,14 +167,14 @@ void Mothership::OnHomeBtnClicked()
 {
     CloseMaaPanelIfOpen();
     if (m_mainShip)
-        m_mainShip->ChangeStateToMainMenu();
+        m_mainShip->OnHomeClicked();
 }
 
 void Mothership::OnMyCardsBtnClicked()
 {
     CloseMaaPanelIfOpen();
     if (m_mainShip)
-        m_mainShip->ChangeStateToDashboard();
+        m_mainShip->OnDashboardClicked();
 }
 
 // The enter-code dialog, the share panel and the review dialog are not in the app yet: until they are, these rows

@@ -7,6 +7,7 @@
 #include "core/ui/overlays/NotificationsUI.h"
 #include "core/ui/overlays/RetryUI.h"
 #include "core/utilities/Controls.h"
+#include "managers/FSMManager.h"
 
 namespace
 {
@@ -123,4 +124,14 @@ TEST_F(GlobalUIManagerTest, TheRetryButtonClosesTheDialog)
     Hub().ShowRetryUI("ERROR IN CONNECTION", "There is a problem connecting to our servers. Please try again later.");
     Tap(CentreOf("PhpFailedMC", "RetryBtn"));
     EXPECT_FALSE(Layer().Retry());
+}
+
+TEST_F(GlobalUIManagerTest, YesOnGoingBackFromPlanningStartsTheExperienceAgain)
+{
+    Hub().Navigation()->SwitchState(FSMManager::CREATENEW_STATE);
+    Hub().ShowConfirmationUI(ConfirmationUI::PANEL_FOR_PLAN_BACK, "Delete Message?",
+                             "Going Back will result in you losing the message you recorded.");
+    Tap(CentreOf("ConfirmationMC", "Yesbtn"));
+    EXPECT_FALSE(Layer().Confirmation());
+    EXPECT_EQ(Hub().Navigation()->CurrentState(), FSMManager::EXPERIENCE_STATE);
 }

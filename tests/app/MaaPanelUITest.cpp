@@ -1,18 +1,9 @@
-#include "AppFixture.h"
 #include "ServerFixture.h"
+#include "ShellFixture.h"
 
-#include "core/GlobalUIManager.h"
 #include "core/MaaPanelUI.h"
-#include "core/Main.h"
-#include "core/VozuRedaruv.h"
 #include "core/ui/overlays/ConfirmationUI.h"
-#include "core/utilities/Controls.h"
-#include "managers/FSMManager.h"
-#include "platform/device/AnalyticsService.h"
 #include "platform/display/Bitmap.h"
-
-#include <QJsonDocument>
-#include <QJsonObject>
 
 using namespace platform;
 
@@ -23,14 +14,18 @@ constexpr qint64 OPENED_MS = 400;
 // A screen shorter than the menu's rows, so that the menu scrolls.
 constexpr QSize SHORT_SCREEN(640, 800);
 
-class MaaPanelUITest : public AppFixture
+class MaaPanelUITest : public ShellFixture
 {
-public:
+protected:
+    // The app again, on a screen of this size.
     void StartOn(QSize screen)
     {
+        m_document.reset();
+        m_stage.reset();
+        Advance(10000);
         m_stage = Stage::Create(screen);
         m_document = Mothership::Create(*m_stage, AppSettings::Defaults(QUrl(AppSettings::DEFAULT_SERVER)));
-        Main::GetInstance()->RemoveLoadingUI();
+        Hub().RemoveLoadingUI();
     }
     void OpenMenu()
     {
@@ -43,20 +38,15 @@ public:
     QStringList Events() const
     {
         QStringList names;
-        const auto bytes = StorageFolder::Instance().Read(AnalyticsService::FILE_NAME).value_or(QByteArray());
-        for (const QByteArray& line : bytes.split('\n'))
-            if (!line.isEmpty())
-                names << QJsonDocument::fromJson(line).object()["name"].toString();
+        for (const auto& line : Analytics())
+            names << line["name"].toString();
         return names;
     }
-    QString State() const { return Main::GetInstance()->Navigation()->CurrentState(); }
-    GlobalUIManager& Layer() const { return *Main::GetInstance()->Overlays(); }
 };
 } // namespace
 
 TEST_F(MaaPanelUITest, TheRowsStandInOrderAsWideAsTheBodyBesideTheBorder)
 {
-    StartOn(QSize(640, 1136));
     // The pane is the border and the body side by side, in whole pixels so that none of it shows when closed.
     EXPECT_NEAR(Menu().Width(), 640 * (MaaPanelUI::BORDER_WIDTH_RATIO + MaaPanelUI::BODY_WIDTH_RATIO), 1);
     EXPECT_EQ(Menu().Width(), std::floor(Menu().Width()));
@@ -88,24 +78,24 @@ TEST_F(MaaPanelUITest, EachActionRowLogsItsEventClosesTheMenuAndAsksTheHub)
     {
         const char* row;
         QString event;
-        std::function<bool(MaaPanelUITest&)> happened;
+        std::function<bool()> happened;
     };
     const Case cases[] = {
-        {"MenuHomeItem", "Menu_Home_Clicked", [](auto& t) { return t.State() == FSMManager::MAINMENU_STATE; }},
+        {"MenuHomeItem", "Menu_Home_Clicked", [this] { return State() == FSMManager::MAINMENU_STATE; }},
         {"MenuMyCardsItem", "Menu_Dashboard_Clicked",
-         [](auto& t) { return t.State() == FSMManager::DASHBOARD_STATE; }},
-        {"MenuCodeItem", "Menu_Code_Clicked", [](auto&) { return true; }},
-        {"MenuShareItem", "Menu_Share_Clicked", [](auto&) { return true; }},
-        {"MenuPrivacyItem", {}, [](auto& t) { return t.Layer().IsPrivacyPanelOpen(); }},
-        {"MenuReportItem", "Menu_Feedback_Clicked", [](auto&) { return true; }},
+         [this] { return State() == FSMManager::DASHBOARD_STATE; }},
+        {"MenuCodeItem", "Menu_Code_Clicked", [] { return true; }},
+        {"MenuShareItem", "Menu_Share_Clicked", [] { return true; }},
+        {"MenuPrivacyItem", {}, [this] { return Layer().IsPrivacyPanelOpen(); }},
+        {"MenuReportItem", "Menu_Feedback_Clicked", [] { return true; }},
         {"MenuLogOutItem", {},
-         [](auto& t) {
+         [this] {
              // Only a question: nobody is logged out yet.
-             const auto& panel = t.Layer().Confirmation();
+             const auto& panel = Layer().Confirmation();
              return panel && panel->Kind() == ConfirmationUI::PANEL_FOR_LOGOUT &&
                     controls::Text(panel, "HeaderText")->Text() == "We'll Miss You!" &&
                     controls::Text(panel, "MessageText")->Text() == "Are you sure you want to logout?" &&
-                    t.State() != FSMManager::LOGIN_STATE;
+                    State() != FSMManager::LOGIN_STATE;
          }},
     };
     for (const auto& c : cases)
@@ -125,17 +115,13 @@ TEST_F(MaaPanelUITest, EachActionRowLogsItsEventClosesTheMenuAndAsksTheHub)
         {
             EXPECT_TRUE(logged.contains(c.event)) << logged.join(',').toStdString();
         }
-        EXPECT_TRUE(c.happened(*this));
+        EXPECT_TRUE(c.happened());
         EXPECT_EQ(Row(c.row)->CurrentFrame(), 1);
-        m_document.reset();
-        m_stage.reset();
-        Advance(10000);
     }
 }
 
 TEST_F(MaaPanelUITest, ARowLeftBeforeTheReleaseDoesNothingEvenIfTheFingerComesBack)
 {
-    StartOn(QSize(640, 1136));
     OpenMenu();
     const auto row = Row("MenuMyCardsItem");
     const QPointF on = CentreOf(row);
@@ -184,7 +170,6 @@ TEST_F(MaaPanelUITest, OnAShortScreenADragScrollsWithoutActingAndTheRowsStillTak
 
 TEST_F(MaaPanelUITest, TheBadgeShowsTheCountAndMinusOneHidesIt)
 {
-    StartOn(QSize(640, 1136));
     const auto badge = controls::Part(Menu().MyCardsRow(), "TFMC");
     const auto count = controls::Text(badge, "Count");
     for (const auto& [n, shown] : {std::pair{3.0, "3"}, std::pair{0.0, "0"}, std::pair{12.0, "12"}})

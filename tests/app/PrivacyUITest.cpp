@@ -1,9 +1,6 @@
-#include "AppFixture.h"
+#include "ShellFixture.h"
 
-#include "core/GlobalUIManager.h"
-#include "core/Main.h"
 #include "core/ui/overlays/PrivacyUI.h"
-#include "core/utilities/Controls.h"
 
 using namespace platform;
 
@@ -12,17 +9,9 @@ namespace
 constexpr double WIDTH = 640;
 constexpr double HEIGHT = 1136;
 
-class PrivacyUITest : public AppFixture
+class PrivacyUITest : public ShellFixture
 {
 protected:
-    void SetUp() override
-    {
-        AppFixture::SetUp();
-        StartApp();
-        Hub().RemoveLoadingUI();
-    }
-    Main& Hub() const { return *Main::GetInstance(); }
-    GlobalUIManager& Layer() const { return *Hub().Overlays(); }
     PrivacyUI& Page() const { return *Layer().Privacy(); }
     double TextY() const { return Page().List()->MainMC()->Y(); }
     TextField::Ptr Text() const { return controls::Text(Page().Policy(), "PrivacyText"); }
@@ -117,4 +106,21 @@ TEST_F(PrivacyUITest, ASecondOpeningReplacesTheFirstPage)
     for (const auto& child : Layer().Children())
         pages += std::dynamic_pointer_cast<PrivacyUI>(child) != nullptr;
     EXPECT_EQ(pages, 1);
+}
+
+TEST_F(PrivacyUITest, TheBackKeyClosesThePageAndDoesNothingElse)
+{
+    Enter(FSMManager::MAINMENU_STATE);
+    Hub().ShowPrivacyUI();
+    Back();
+    EXPECT_FALSE(Layer().IsPrivacyPanelOpen());
+    // The press went to the page, not toward leaving the app.
+    EXPECT_EQ(Hub().HitAgainToCloseAppCounter(), 0);
+    EXPECT_FALSE(Layer().Toast());
+
+    // While something loads, the key waits, page and all.
+    Hub().ShowPrivacyUI();
+    Hub().ShowLoadingUI("Loading events..");
+    Back();
+    EXPECT_TRUE(Layer().IsPrivacyPanelOpen());
 }

@@ -2,6 +2,7 @@
 // the server, and what the server's answers leave in the shared state.
 
 #include "core/Main.h"
+#include "managers/DownloadManager.h"
 
 #include "core/VozuRedaruv.h"
 #include "core/ui/overlays/NotificationsUI.h"
@@ -32,6 +33,8 @@ void Main::OnLocalPlayerDataReceived(const QJsonObject& answer)
     RemoveLoadingUI();
     // "instructions" passes on to "mainmenu" at once, whose entry asks for the occasions.
     m_fsmManager->SwitchState(FSMManager::INSTRUCTIONS_STATE);
+    // Only then the card-list snapshot that this user left on the device, read while the occasions are on their way.
+    m_downloadManager->CheckIfDashboardDataExists(m_vozuRedaruv->LocalUserFBEntry()->FBID());
 }
 
 void Main::ResetFacebookFriends()

@@ -7,7 +7,6 @@
 #include "core/wrappers/EventsWrapper.h"
 #include "managers/FSMManager.h"
 #include "managers/PHPManager.h"
-#include "managers/PreferencesManager.h"
 
 #include <QJsonArray>
 
@@ -22,11 +21,6 @@ void Main::PlanningCompleted(const QString& whenToSend)
 {
     m_vozuRedaruv->SetWhenToSend(whenToSend);
     m_PHPManager->CreateSession();
-}
-
-void Main::SaveCardCreatingPreference()
-{
-    StoreUserData(PreferencesManager::FIRST_CARD_INST, PreferencesManager::DONE);
 }
 
 void Main::CheckForInviteeCode(const QString& code)

@@ -4,6 +4,8 @@
 #include "core/IExperience.h"
 #include "core/Main.h"
 #include "core/VozuRedaruv.h"
+#include "core/entries/EventEntry.h"
+#include "core/ui/header/HeaderUI.h"
 #include "managers/AnalyticsManager.h"
 #include "managers/FSMManager.h"
 #include "managers/PHPManager.h"
@@ -64,6 +66,8 @@ void Main::OnLoginStateEntered()
     m_vozuRedaruv->SetCurrentDashboardDataJSONArr({});
     m_bIsFirstTimeSinceLogin = true;
     m_vozuRedaruv->SetIsFirstTimeLoginStateAppearing(false);
+    // The login screen needs no header; the next occasions answer shows one again.
+    RemoveHeaderUI();
     m_analyticsManager->OnLoginEnter();
 }
 
@@ -104,6 +108,8 @@ void Main::OnExperienceStateExit()
 void Main::OnCreateNewEnter()
 {
     m_vozuRedaruv->ResetCreatingASessionDetails();
+    const auto event = GetEventByID(m_vozuRedaruv->SelectedEventID());
+    ShowHeader(HeaderUI::CANCEL_MODE, event ? event->EventName() : QString());
     BringToFront(m_globalUIManager.get());
     m_analyticsManager->OnCreateNewEnter(LocalUserGender());
 }
@@ -117,6 +123,7 @@ void Main::OnInviteStateEnter()
 {
     m_analyticsManager->OnInviteStateEnter(m_vozuRedaruv->SelectedMoodEntry()->MoodID());
     m_vozuRedaruv->ResetInvitationStateVars();
+    ShowHeader(HeaderUI::CANCEL_MODE, m_vozuRedaruv->CreatingASessionDetails()->SessionName());
 }
 
 void Main::OnInviteStateExit()
@@ -128,10 +135,13 @@ void Main::OnDashboardEnter()
 {
     ShowLoadingUI(QStringLiteral("Loading your cards.."));
     GetDashboardData();
+    ShowHeader(HeaderUI::LOGO_MODE);
+    ChangeHeaderState(HeaderUI::DASHBOARD_ENTER);
     m_analyticsManager->OnDashboardEnter(LocalUserGender());
 }
 
 void Main::OnDashboardExit()
 {
+    ChangeHeaderState(HeaderUI::DASHBOARD_EXIT);
     m_analyticsManager->OnDashboardExit(LocalUserGender());
 }

@@ -2,6 +2,7 @@
 // the array parsed from it at the start of every operation.
 
 #include "core/Main.h"
+#include "managers/DownloadManager.h"
 
 #include "core/VozuRedaruv.h"
 #include "core/entries/JsonField.h"
@@ -45,4 +46,6 @@ void Main::AddSessionToPreviousDashboardData(const QJsonObject& record)
         records.append(record);
     m_vozuRedaruv->SetPreviousDashboardDataJSONArr(records);
     m_vozuRedaruv->SetPreviousDashboardData(QString::fromUtf8(QJsonDocument(records).toJson(QJsonDocument::Compact)));
+    m_downloadManager->UpdateDashboardDataForUser(m_vozuRedaruv->LocalUserFBEntry()->FBID(),
+                                                  m_vozuRedaruv->PreviousDashboardData());
 }

@@ -9,13 +9,16 @@
 #include "core/wrappers/EventsWrapper.h"
 #include "core/wrappers/FacebookEntryWrapper.h"
 #include "managers/AnalyticsManager.h"
+#include "managers/DownloadManager.h"
 #include "managers/FSMManager.h"
 #include "managers/NotificationsManager.h"
 #include "managers/PHPManager.h"
 #include "managers/PreferencesManager.h"
+#include "managers/UIManager.h"
 #include "platform/device/Application.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Stage.h"
+#include "platform/motion/Scheduler.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/NetworkInformation.h"
 #include "platform/net/ReachabilityMonitor.h"
@@ -78,6 +81,11 @@ void Main::StartUp()
     m_vozuRedaruv->SetAppXMLVersionNum(Application::Instance().VersionNumber());
     m_analyticsManager = std::make_unique<AnalyticsManager>(m_settings.androidAnalyticsKey, m_settings.iosAnalyticsKey,
                                                             LocalUserFromStore);
+    // The screens and their background pattern lie under everything the hub shows.
+    m_uiManager = std::make_shared<UIManager>();
+    AddChildAt(m_uiManager, 0);
+    m_toastFadeTimer = std::make_unique<Timer>();
+    m_hitAgainResetTimer = std::make_unique<Timer>();
     // Everything drawn over the screens; it makes the notification bar when it is added.
     m_globalUIManager = std::make_shared<GlobalUIManager>();
     AddChild(m_globalUIManager);
@@ -91,6 +99,9 @@ void Main::StartUp()
     m_eventWrapper = std::make_unique<EventsWrapper>();
     // Entering "initial" sends the maintenance check before anything below exists; its answer comes later.
     m_fsmManager = std::make_unique<FSMManager>();
+    m_downloadManager = std::make_unique<DownloadManager>(DownloadManager::Reports{
+        [this](AssetEntry& asset) { AnAssetHasBeenDownloaded(asset); },
+        [this] { CheckForExperienceStateToShiftTo(); }, [this] { GivenAssetsDownloaded(); }});
     m_prefsManager = std::make_unique<PreferencesManager>();
     m_assetsWrapper = std::make_shared<AssetsWrapper>();
 

@@ -2,6 +2,7 @@
 
 #include "core/Main.h"
 #include "core/utilities/Controls.h"
+#include "managers/AnalyticsManager.h"
 
 ConfirmationUI::ConfirmationUI(QString kind, QString title, QString message)
     : m_strKind(std::move(kind)), m_strTitle(std::move(title)), m_strMessage(std::move(message))
@@ -28,6 +29,13 @@ void ConfirmationUI::OnYesClicked()
     hub->RemoveConfirmationUI();
     if (kind == CREATE_SESSION_FAILED || kind == VOICE_UPLOAD_FAILED)
         hub->RetryPHPFailedFunction();
+    else if (kind == PANEL_FOR_PLAN_BACK)
+    {
+        // Planning is left and the experience starts again for the same occasion: the recorded message is dropped.
+        if (auto* analytics = AnalyticsManager::GetInstance())
+            analytics->BackClickedInSessionTab();
+        hub->ChangeStateToExperience();
+    }
 }
 
 void ConfirmationUI::OnNoClicked()

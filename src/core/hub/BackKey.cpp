@@ -1,0 +1,98 @@
+// The hub's back key: it closes the topmost closable overlay, or else acts by the navigation state. On the home
+// and login screens a second press within the exit window ends the app; the first shows a toast that says so.
+
+#include "core/GlobalUIManager.h"
+#include "core/IExperience.h"
+#include "core/Main.h"
+#include "core/VozuRedaruv.h"
+#include "core/ui/overlays/ConfirmationUI.h"
+#include "managers/FSMManager.h"
+#include "platform/device/Application.h"
+#include "platform/motion/Scheduler.h"
+
+namespace
+{
+const QString PRESS_AGAIN = QStringLiteral("Press back again to exit the app");
+constexpr int PRESSES_TO_EXIT = 2;
+// The toast starts to fade before the window closes, so it is gone when the count starts again.
+constexpr qint64 TOAST_FADE_AFTER_MS = 2500;
+constexpr qint64 EXIT_WINDOW_MS = 3000;
+
+const QString NOT_SENT_TITLE = QStringLiteral("Don't send card?");
+const QString NOT_SENT_MESSAGE =
+    QStringLiteral("Are you sure you want to continue without sending your card?\nPS: You can send this card later");
+const QString SENT_TITLE = QStringLiteral("Done sending card?");
+const QString SENT_MESSAGE = QStringLiteral("Press Yes if you have already sent your card to a friend.");
+} // namespace
+
+void Main::OnHardwareBackClicked()
+{
+    if (!m_globalUIManager || !m_fsmManager)
+        return;
+    GlobalUIManager& overlays = *m_globalUIManager;
+    // While something is being loaded or saved, the key waits with the user.
+    if (overlays.IsLoadingScreenOpen() || overlays.IsSavingScreenOpen())
+        return;
+    if (overlays.IsPrivacyPanelOpen())
+    {
+        HidePrivacyUI();
+        return;
+    }
+    if (overlays.IsCharSelInstOverlayUIOpen())
+    {
+        RemoveCharSelInstOverlayUI(false);
+        return;
+    }
+    // An open question is answered No, so that it does not stay over the screen that the key would lead to.
+    if (overlays.Confirmation())
+    {
+        overlays.Confirmation()->OnNoClicked();
+        return;
+    }
+
+    const QString& state = m_fsmManager->CurrentState();
+    if (state == FSMManager::MAINMENU_STATE || state == FSMManager::LOGIN_STATE)
+        HitAgainToCloseApp();
+    else if (state == FSMManager::DASHBOARD_STATE || state == FSMManager::CREATENEW_STATE)
+        ChangeStateToMainMenu();
+    else if (state == FSMManager::EXPERIENCE_STATE)
+    {
+        if (m_experienceClassObject)
+            m_experienceClassObject->OnHardwareBackClicked();
+    }
+    else if (state == FSMManager::INVITE_STATE)
+    {
+        const bool sent = m_vozuRedaruv->CanProceedFromInviteState();
+        ShowConfirmationUI(ConfirmationUI::PANEL_FOR_INVITE_SCREEN, sent ? SENT_TITLE : NOT_SENT_TITLE,
+                           sent ? SENT_MESSAGE : NOT_SENT_MESSAGE);
+    }
+}
+
+void Main::OnCancelClicked()
+{
+    OnHardwareBackClicked();
+}
+
+void Main::HitAgainToCloseApp()
+{
+    ++m_iHitAgainToCloseAppCounter;
+    if (m_iHitAgainToCloseAppCounter >= PRESSES_TO_EXIT)
+    {
+        platform::Application::Instance().Exit();
+        return;
+    }
+    m_globalUIManager->ShowToastInstruction(PRESS_AGAIN);
+    m_toastFadeTimer->Once(TOAST_FADE_AFTER_MS,
+                           [this]
+                           {
+                               if (m_globalUIManager)
+                                   m_globalUIManager->TweenToExitToastInstruction();
+                           });
+    m_hitAgainResetTimer->Once(EXIT_WINDOW_MS, [this] { m_iHitAgainToCloseAppCounter = 0; });
+}
+
+void Main::RemoveToastInstruction()
+{
+    if (m_globalUIManager)
+        m_globalUIManager->RemoveToastInstruction();
+}

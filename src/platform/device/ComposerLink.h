@@ -1,0 +1,55 @@
+#pragma once
+// What the e-mail and SMS composers share on the desktop: whether a handler of their link scheme is registered,
+// handing it a link whose every field is percent-encoded (no shell is involved), and then asking on a sheet whether
+// the message was sent, since the desktop cannot tell.
+
+#include "platform/device/Sheet.h"
+#include "platform/display/Stage.h"
+#include "platform/motion/Owner.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QUrl>
+
+#include <functional>
+
+namespace platform
+{
+
+class ComposerLink : public Owner
+{
+public:
+    // How long the handler query may take before the composer counts as not there.
+    static constexpr int HANDLER_QUERY_LIMIT_MS = 3000;
+
+    explicit ComposerLink(QString scheme);
+    ~ComposerLink() override;
+    ComposerLink(const ComposerLink&) = delete;
+    ComposerLink& operator=(const ComposerLink&) = delete;
+
+    bool IsAvailable() const;
+    // Asks the desktop which program handles links of the scheme; true when one is named.
+    static bool HandlerRegistered(const QString& scheme);
+
+    // Hands the link over and asks on the stage whether it was sent; `answered` hears Yes (true) or No (false).
+    // When nothing takes the link there is no sheet, and `notOpened` runs on the next turn of the event loop.
+    void OpenAndAsk(const QUrl& link, Stage& stage, const QString& explanation, std::function<void(bool)> answered,
+                    std::function<void()> notOpened);
+    bool IsAsking() const { return m_sheet != nullptr; }
+
+    // Every byte but the unreserved characters is percent-encoded, so no field can add another or end the link.
+    static QByteArray Encode(const QString& text, const QByteArray& alsoKept = {});
+
+    // Tests replace the desktop's answer and the desktop itself.
+    std::function<bool()> m_availability;
+    std::function<bool(const QUrl&)> m_opener;
+
+private:
+    void Answer(bool sent);
+
+    QString m_scheme;
+    Sheet::Ptr m_sheet;
+    std::function<void(bool)> m_answered;
+};
+
+} // namespace platform

@@ -1,0 +1,79 @@
+#include "platform/device/HeldLogin.h"
+
+#include "platform/storage/StorageFolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLoggingCategory>
+#include <QSaveFile>
+
+Q_LOGGING_CATEGORY(lcHeldLogin, "vr.device.login")
+
+namespace platform
+{
+
+namespace
+{
+constexpr QFileDevice::Permissions OWNER_ONLY = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+constexpr QFileDevice::Permissions OWNER_ONLY_FOLDER = OWNER_ONLY | QFileDevice::ExeOwner;
+} // namespace
+
+std::optional<HeldLogin> HeldLogin::Load()
+{
+    const auto bytes = StorageFolder::Instance().Read(FILE_NAME);
+    if (!bytes)
+        return std::nullopt;
+    const QJsonObject o = QJsonDocument::fromJson(*bytes).object();
+    HeldLogin login;
+    login.token = o.value(QStringLiteral("token")).toString();
+    login.expiry = static_cast<qint64>(o.value(QStringLiteral("expiry")).toDouble(-1));
+    login.personId = o.value(QStringLiteral("id")).toString();
+    login.name = o.value(QStringLiteral("name")).toString();
+    for (const auto& v : o.value(QStringLiteral("granted")).toArray())
+        login.granted.append(v.toString());
+    if (login.token.isEmpty())
+    {
+        qCWarning(lcHeldLogin) << "the held login cannot be read; it is ignored";
+        return std::nullopt;
+    }
+    return login;
+}
+
+bool HeldLogin::Save() const
+{
+    const QString path = StorageFolder::Instance().PathOf(FILE_NAME);
+    if (path.isEmpty())
+        return false;
+    const QString folder = QFileInfo(path).absolutePath();
+    QDir().mkpath(folder);
+    QFile::setPermissions(folder, OWNER_ONLY_FOLDER);
+    const QJsonObject o{{QStringLiteral("token"), token},
+                        {QStringLiteral("expiry"), static_cast<double>(expiry)},
+                        {QStringLiteral("id"), personId},
+                        {QStringLiteral("name"), name},
+                        {QStringLiteral("granted"), QJsonArray::fromStringList(granted)}};
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(OWNER_ONLY))
+        return false;
+    file.write(QJsonDocument(o).toJson(QJsonDocument::Compact));
+    if (!file.commit() || !QFile::setPermissions(path, OWNER_ONLY))
+    {
+        qCWarning(lcHeldLogin) << "the login could not be held for the next run";
+        return false;
+    }
+    qCInfo(lcHeldLogin) << "login held for person" << personId;
+    return true;
+}
+
+void HeldLogin::Clear()
+{
+    const QString path = StorageFolder::Instance().PathOf(FILE_NAME);
+    if (!path.isEmpty())
+        QFile::remove(path);
+}
+
+} // namespace platform

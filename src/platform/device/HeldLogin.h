@@ -1,0 +1,34 @@
+#pragma once
+// The login to the people service that is held between runs: one small file of the storage folder that only its
+// owner can read or write, since the token in it acts for the person.
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace platform
+{
+
+struct HeldLogin
+{
+    // Relative to the storage folder.
+    static inline const QString FILE_NAME = QStringLiteral("social/login.json");
+
+    QString token;
+    // Seconds since 1970, as the service gives it.
+    qint64 expiry = -1;
+    QString personId;
+    QString name;
+    QStringList granted;
+
+    bool IsExpired(qint64 nowSeconds) const { return expiry <= nowSeconds; }
+
+    // None when there is no file, or it cannot be read as a login.
+    static std::optional<HeldLogin> Load();
+    // The file is made readable by its owner only before the token is written into it.
+    bool Save() const;
+    static void Clear();
+};
+
+} // namespace platform

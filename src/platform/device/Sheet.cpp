@@ -1,0 +1,122 @@
+#include "platform/device/Sheet.h"
+
+#include "platform/display/Shape.h"
+
+namespace platform
+{
+
+namespace
+{
+constexpr double MARGIN = 36;
+constexpr double CARD_RADIUS = 32;
+constexpr double DIMMER_ALPHA = 0.62;
+constexpr double SHADOW_OFFSET = 10;
+constexpr double SHADOW_ALPHA = 0.25;
+constexpr double ACCENT_HEIGHT = 8;
+constexpr double ACCENT_WIDTH = 72;
+constexpr double ACCENT_TOP = 14;
+constexpr double OUTLINE_WIDTH = 3;
+} // namespace
+
+Sheet::Ptr Sheet::Create(QSizeF stageSize, const QString& title)
+{
+    auto sheet = std::make_shared<Sheet>(stageSize);
+    sheet->SetName(QStringLiteral("sheet"));
+    // The dimmer covers the whole stage and takes hits, so nothing under the sheet can be tapped while it shows.
+    auto dimmer = Shape::Rect(0, 0, stageSize.width(), stageSize.height(), INK, DIMMER_ALPHA);
+    dimmer->SetName(QStringLiteral("dimmer"));
+    sheet->AddChild(dimmer);
+    sheet->m_card = DisplayContainer::Create();
+    sheet->m_card->SetName(QStringLiteral("card"));
+    sheet->m_card->SetX(MARGIN);
+    sheet->AddChild(sheet->m_card);
+    sheet->AddTitle(title);
+    sheet->m_body = DisplayContainer::Create();
+    sheet->m_body->SetPosition(PADDING, sheet->m_titleHeight);
+    sheet->m_card->AddChild(sheet->m_body);
+    return sheet;
+}
+
+Sheet::Sheet(QSizeF stageSize) : m_stageSize(stageSize) {}
+
+double Sheet::BodyWidth() const
+{
+    return m_stageSize.width() - 2 * MARGIN - 2 * PADDING;
+}
+
+TextField::Ptr Sheet::MakeText(const QString& text, const QString& family, double size, bool bold, QColor color)
+{
+    auto field = TextField::Create();
+    field->SetFontFamily(family);
+    field->SetFontSize(size);
+    field->SetBold(bold);
+    field->SetColor(color);
+    field->SetText(text);
+    field->SetMouseEnabled(false);
+    return field;
+}
+
+void Sheet::AddTitle(const QString& title)
+{
+    auto field = MakeText(title, TITLE_FONT, TITLE_SIZE, true, INK);
+    field->SetFit(TextField::Fit::Wrap);
+    field->SetBox(BodyWidth(), TITLE_SIZE);
+    field->SetAutoHeight(true);
+    field->SetPosition(PADDING, ACCENT_TOP + ACCENT_HEIGHT + PADDING / 2);
+    field->SetName(QStringLiteral("title"));
+    m_card->AddChild(field);
+    m_titleHeight = field->Y() + field->Box().height() + GAP;
+}
+
+TextField::Ptr Sheet::AddParagraph(const QString& text, double y, QColor color, double size)
+{
+    auto field = MakeText(text, TEXT_FONT, size, false, color);
+    field->SetFit(TextField::Fit::Wrap);
+    field->SetBox(BodyWidth(), size);
+    field->SetAutoHeight(true);
+    field->SetY(y);
+    m_body->AddChild(field);
+    return field;
+}
+
+DisplayContainer::Ptr Sheet::MakeButton(const QString& label, Role role, double width, std::function<void()> tapped)
+{
+    auto button = DisplayContainer::Create();
+    button->SetName(label);
+    // The whole pill is one target: a tap on its label is a tap on the button.
+    button->SetMouseChildren(false);
+    auto pill = Shape::Create();
+    const bool forward = role == Role::Forward;
+    if (!forward)
+        pill->LineStyle(OUTLINE_WIDTH, CORAL);
+    pill->BeginFill(forward ? GREEN : CREAM);
+    pill->DrawRoundRect(0, 0, width, TARGET_HEIGHT, TARGET_HEIGHT / 2);
+    button->AddChild(pill);
+    auto text = MakeText(label, TITLE_FONT, BUTTON_TEXT_SIZE, true, forward ? WHITE : CORAL);
+    text->SetBox(width, TARGET_HEIGHT);
+    text->SetAlign(TextField::Align::Center);
+    button->AddChild(text);
+    button->AddListener(Events::CLICK, *button, [tapped = std::move(tapped)](Event&) { tapped(); });
+    return button;
+}
+
+void Sheet::Finish()
+{
+    const double cardWidth = m_stageSize.width() - 2 * MARGIN;
+    const double bodyHeight = m_body->NumChildren() ? m_body->ContentBounds().bottom() : 0;
+    const double cardHeight = m_titleHeight + bodyHeight + PADDING;
+    auto background = Shape::Create();
+    background->SetName(QStringLiteral("cardBackground"));
+    background->BeginFill(INK, SHADOW_ALPHA);
+    background->DrawRoundRect(0, SHADOW_OFFSET, cardWidth, cardHeight, CARD_RADIUS);
+    background->BeginFill(CREAM);
+    background->DrawRoundRect(0, 0, cardWidth, cardHeight, CARD_RADIUS);
+    // A small tangerine handle at the top, as sheets on a phone have.
+    background->BeginFill(TANGERINE);
+    background->DrawRoundRect((cardWidth - ACCENT_WIDTH) / 2, ACCENT_TOP, ACCENT_WIDTH, ACCENT_HEIGHT,
+                              ACCENT_HEIGHT / 2);
+    m_card->AddChildAt(background, 0);
+    m_card->SetY(std::max(MARGIN, (m_stageSize.height() - cardHeight) / 2));
+}
+
+} // namespace platform
