@@ -11,10 +11,10 @@
 #include "platform/display/Bitmap.h"
 
 #include <QPainter>
-
-#include <cmath>
 #include <QPainterPath>
 #include <QUrlQuery>
+
+#include <cmath>
 
 using namespace platform;
 
@@ -83,8 +83,8 @@ void MaaPanelUI::Build()
     m_list->SetX(borderWidth);
 
     m_itemUserName = AddRow(QStringLiteral("MenuUserItem"));
-    m_itemHomeBtn = AddActionRow(QStringLiteral("MenuHomeItem"), &AnalyticsManager::MenuHomeClicked,
-                                 &Mothership::OnHomeBtnClicked);
+    m_itemHomeBtn =
+        AddActionRow(QStringLiteral("MenuHomeItem"), &AnalyticsManager::MenuHomeClicked, &Mothership::OnHomeBtnClicked);
     m_itemMyCardsBtn = AddActionRow(QStringLiteral("MenuMyCardsItem"), &AnalyticsManager::MenuDashboardClicked,
                                     &Mothership::OnMyCardsBtnClicked);
     m_itemCodeBtn = AddActionRow(QStringLiteral("MenuCodeItem"), &AnalyticsManager::MenuCodeClicked,
@@ -115,13 +115,15 @@ MovieClip::Ptr MaaPanelUI::AddRow(const QString& clipName)
 MovieClip::Ptr MaaPanelUI::AddActionRow(const QString& clipName, Analytics analytics, Command command)
 {
     auto row = AddRow(clipName);
-    controls::OnRelease(*this, row, [analytics, command] {
-        if (analytics)
-            if (auto* tracker = AnalyticsManager::GetInstance())
-                (tracker->*analytics)();
-        if (auto* document = Mothership::GetInstance())
-            (document->*command)();
-    });
+    controls::OnRelease(*this, row,
+                        [analytics, command]
+                        {
+                            if (analytics)
+                                if (auto* tracker = AnalyticsManager::GetInstance())
+                                    (tracker->*analytics)();
+                            if (auto* document = Mothership::GetInstance())
+                                (document->*command)();
+                        });
     return row;
 }
 

@@ -82,14 +82,15 @@ TEST_F(MaaPanelUITest, EachActionRowLogsItsEventClosesTheMenuAndAsksTheHub)
     };
     const Case cases[] = {
         {"MenuHomeItem", "Menu_Home_Clicked", [this] { return State() == FSMManager::MAINMENU_STATE; }},
-        {"MenuMyCardsItem", "Menu_Dashboard_Clicked",
-         [this] { return State() == FSMManager::DASHBOARD_STATE; }},
+        {"MenuMyCardsItem", "Menu_Dashboard_Clicked", [this] { return State() == FSMManager::DASHBOARD_STATE; }},
         {"MenuCodeItem", "Menu_Code_Clicked", [] { return true; }},
         {"MenuShareItem", "Menu_Share_Clicked", [] { return true; }},
         {"MenuPrivacyItem", {}, [this] { return Layer().IsPrivacyPanelOpen(); }},
         {"MenuReportItem", "Menu_Feedback_Clicked", [] { return true; }},
-        {"MenuLogOutItem", {},
-         [this] {
+        {"MenuLogOutItem",
+         {},
+         [this]
+         {
              // Only a question: nobody is logged out yet.
              const auto& panel = Layer().Confirmation();
              return panel && panel->Kind() == ConfirmationUI::PANEL_FOR_LOGOUT &&

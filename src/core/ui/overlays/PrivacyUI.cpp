@@ -41,8 +41,8 @@ void PrivacyUI::Build()
         // Drags on the text reach the list.
         text->SetMouseEnabled(false);
     }
-    // The text takes no touches, so the policy gets a clear sheet under it, from its top to the end of the text: a press anywhere
-    // on it starts a drag of the list.
+    // The text takes no touches, so the policy gets a clear sheet under it, from its top to the end of the text: a
+    // press anywhere on it starts a drag of the list.
     const QRectF sheet = m_privacyMC->ContentBounds();
     auto paper = Shape::Rect(sheet.x(), 0, sheet.width(), sheet.bottom(), Qt::white, 0);
     m_privacyMC->AddChildAt(paper, 0);
@@ -62,10 +62,12 @@ void PrivacyUI::Build()
         utilities->ScaleMovieClip(*m_backBtn, width, BACK_WIDTH_PERCENT, true);
     const double backHeight = m_backBtn->Height();
     layout::PlaceTopLeft(*m_backBtn, MARGIN, height - MARGIN - backHeight);
-    controls::OnClick(*this, m_backBtn, [] {
-        if (Main* hub = Main::GetInstance())
-            hub->HidePrivacyUI();
-    });
+    controls::OnClick(*this, m_backBtn,
+                      []
+                      {
+                          if (Main* hub = Main::GetInstance())
+                              hub->HidePrivacyUI();
+                      });
 }
 
 void PrivacyUI::TearDown()
