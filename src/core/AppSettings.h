@@ -25,7 +25,7 @@ struct AppSettings
     QUrl profilePictureUrl;
     // The e-mail address that a Facebook user record holds when Facebook gives none.
     QString placeholderEmail;
-    // Where the review dialog's e-mail goes.
+    // Where users write to the people who run the app: the privacy page names it, the review dialog writes to it.
     QString supportEmail;
     // The maintenance check, the app's first request: on the server's path /php/maintenance.php.
     QUrl maintenanceUrl;

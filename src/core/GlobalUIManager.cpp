@@ -11,6 +11,7 @@
 #include "core/ui/overlays/LoadingUI.h"
 #include "core/ui/overlays/MaintenanceUI.h"
 #include "core/ui/overlays/NotificationsUI.h"
+#include "core/ui/overlays/PrivacyUI.h"
 #include "core/ui/overlays/RetryUI.h"
 #include "core/ui/overlays/ReviewUI.h"
 #include "core/ui/overlays/SavingUI.h"
@@ -305,4 +306,14 @@ void GlobalUIManager::ShowReviewUI()
 void GlobalUIManager::RemoveReviewUI()
 {
     Clear(m_reviewUI);
+}
+
+void GlobalUIManager::ShowPrivacyUI()
+{
+    Replace(m_privacyUI, std::make_shared<PrivacyUI>());
+}
+
+void GlobalUIManager::HidePrivacyUI()
+{
+    Clear(m_privacyUI);
 }

@@ -21,6 +21,7 @@ class CharacterSelInstructionsOverlayUI;
 class CardCreatingInstructionsUI;
 class EnterCodeUI;
 class ReviewUI;
+class PrivacyUI;
 
 class GlobalUIManager : public UIBase
 {
@@ -111,6 +112,12 @@ public:
     void RemoveReviewUI();
     const std::shared_ptr<ReviewUI>& Review() const { return m_reviewUI; }
 
+    // The privacy page; a new one always starts at the top of the text.
+    void ShowPrivacyUI();
+    void HidePrivacyUI();
+    bool IsPrivacyPanelOpen() const { return m_privacyUI != nullptr; }
+    const std::shared_ptr<PrivacyUI>& Privacy() const { return m_privacyUI; }
+
 protected:
     void Build() override;
 
@@ -138,4 +145,5 @@ private:
     std::shared_ptr<CardCreatingInstructionsUI> m_cardCreatingInstructionsUI;
     std::shared_ptr<EnterCodeUI> m_enterCodeUI;
     std::shared_ptr<ReviewUI> m_reviewUI;
+    std::shared_ptr<PrivacyUI> m_privacyUI;
 };

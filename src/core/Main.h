@@ -32,6 +32,8 @@ class UIManager;
 class VozuRedaruv;
 class QJsonArray;
 class QJsonObject;
+class QImage;
+class QUrl;
 
 namespace platform
 {
@@ -209,6 +211,12 @@ public:
     void RemoveSaveBGSelInst();
     void RemoveAllCardCreatingInstructionsUI();
     void ResetAllCardCreatingInstructionsUI();
+
+    // Side menu and privacy page: the menu's user picture comes through the hub's picture client (a null image
+    // when it failed); the privacy page opens over everything and its back button closes it.
+    void LoadPicture(const QUrl& address, const platform::Owner& owner, std::function<void(const QImage&)> done);
+    void ShowPrivacyUI();
+    void HidePrivacyUI();
 
     // Loop and life cycle.
     void OnGameUpdate(int step);

@@ -25,12 +25,23 @@ protected:
     {
         return QString::fromUtf8(QJsonDocument(cards).toJson(QJsonDocument::Compact));
     }
+    // The header's badge; the side menu's My Cards row must show the same.
     QString Badge() const
     {
         const auto badge = Overlays().Header()->FindAs<platform::MovieClip>(QStringLiteral("notification"));
-        return badge->Visible() ? controls::Text(badge, QStringLiteral("Count"))->Text() : HIDDEN;
+        const QString header = badge->Visible() ? controls::Text(badge, QStringLiteral("Count"))->Text() : HIDDEN;
+        // Only the My Cards row has a badge.
+        const auto menuBadge = m_document->MaaPanel()->FindAs<platform::MovieClip>(QStringLiteral("TFMC"));
+        if (!menuBadge)
+            return QStringLiteral("no menu badge");
+        const QString menu = menuBadge->Visible() ? controls::Text(menuBadge, QStringLiteral("Count"))->Text() : HIDDEN;
+        return header == menu ? header : header + QStringLiteral(" / menu ") + menu;
     }
-    void LeaveBadgeAt(const QString& count) { Hub().ChangeDashboardIcon(count.toInt()); }
+    void LeaveBadgeAt(const QString& count)
+    {
+        Hub().ChangeDashboardIcon(count.toInt());
+        m_document->ChangeMyDashboardCardsCount(count.toInt());
+    }
 };
 } // namespace
 

@@ -33,6 +33,11 @@ void Main::OnHardwareBackClicked()
     // While something is being loaded or saved, the key waits with the user.
     if (overlays.IsLoadingScreenOpen() || overlays.IsSavingScreenOpen())
         return;
+    if (overlays.IsPrivacyPanelOpen())
+    {
+        HidePrivacyUI();
+        return;
+    }
     if (overlays.IsCharSelInstOverlayUIOpen())
     {
         RemoveCharSelInstOverlayUI(false);

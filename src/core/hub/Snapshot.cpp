@@ -4,6 +4,7 @@
 #include "core/Main.h"
 #include "managers/DownloadManager.h"
 
+#include "core/Mothership.h"
 #include "core/VozuRedaruv.h"
 #include "core/entries/JsonField.h"
 #include "core/ui/header/HeaderUI.h"
@@ -93,6 +94,8 @@ void Main::CountDashboardChanges(const QJsonArray& cards)
         return;
     const int shown = changed ? count : HeaderUI::NO_COUNT;
     ChangeDashboardIcon(shown);
+    if (auto* mothership = Mothership::GetInstance())
+        mothership->ChangeMyDashboardCardsCount(shown);
 }
 
 void Main::AddSessionToPreviousDashboardData(const QJsonObject& record)
