@@ -50,6 +50,10 @@ void MainMenuUI::BuildBanner()
     AddChild(m_featuredHorizontalScroller);
     m_featuredHorizontalScroller->EnableAutoScrolling(FEATURED_AUTO_SCROLLING_TIME);
     m_featuredHorizontalScroller->SetPosition(banner.x(), banner.y());
+    // A picture taller than the banner stays inside it, clear of the list below.
+    const auto window = Shape::Rect(banner.x(), banner.y(), banner.width(), banner.height(), Qt::black);
+    AddChild(window);
+    m_featuredHorizontalScroller->SetMask(window);
 
     const VozuRedaruv* store = VozuRedaruv::GetInstance();
     if (store && store->FeaturedEventList())
