@@ -69,6 +69,10 @@ TEST_F(MainMenuUITest, OccasionsFollowTheServersOrderWithTheLookOfTheirStatusAnd
         EXPECT_EQ(row->CurrentFrame(), frames[shown.last()]) << shown.last().toStdString();
     }
     EXPECT_EQ(shown, expected);
+    // A second answer in the same visit shows the screen already built.
+    const auto built = Home();
+    Hub().OnEventsAndMoodsReceived(ServedEvents(), {});
+    EXPECT_EQ(Home(), built);
     // The icons arrive from the server, and a later build shows them without downloading again.
     ASSERT_TRUE(WaitUntil([&] { return std::all_of(rows.begin(), rows.end(), HasIcon); }));
     Rebuild();

@@ -64,3 +64,25 @@ TEST_F(ReviewUITest, LeaveAReviewOpensTheDownloadLinkEachTimeAndTheDialogStays)
     m_stage->PointerRelease(QPointF(1, 1));
     EXPECT_EQ(opened.size(), 2);
 }
+
+TEST_F(ReviewUITest, BeforeTheFirstRunOverlayIsDismissedThePromptWaitsForItsTap)
+{
+    Hub().StoreUserData(PreferencesManager::INSTRUCTIONS, PreferencesManager::NOT_DONE);
+    // As the request layer hands on the occasions answer.
+    Hub().OnEventsAndMoodsReceived({}, Cards(3));
+    Hub().CheckForDashboardNotification(Cards(3));
+    EXPECT_FALSE(Overlays().Review());
+    ASSERT_TRUE(Overlays().IsInstructionsOverlayOpen());
+    Hub().RemoveInstructionsOverlay(true);
+    EXPECT_TRUE(Overlays().Review());
+    EXPECT_EQ(Hub().GetAppData(PreferencesManager::INSTRUCTIONS), PreferencesManager::DONE);
+}
+
+TEST_F(ReviewUITest, TheBackKeyLeavesTheDialogOpenAndCountsTowardLeavingTheApp)
+{
+    Hub().ShowReviewUI();
+    m_stage->KeyDown(Qt::Key_Back, {});
+    EXPECT_TRUE(Overlays().Review());
+    EXPECT_EQ(Hub().HitAgainToCloseAppCounter(), 1);
+    EXPECT_TRUE(Overlays().Toast());
+}
