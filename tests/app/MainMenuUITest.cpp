@@ -185,3 +185,20 @@ TEST_F(MainMenuUITest, AnOccasionWithoutExactlyOneMoodKeepsTheUserHomeWithANotic
         EXPECT_FALSE(m_experience);
     }
 }
+
+TEST_F(MainMenuUITest, APressedRowShowsItsPressedLookAndADragOrASlideOffOpensNothing)
+{
+    const auto row = Rows().front();
+    const auto pressed = row->FindAs<platform::MovieClip>(QStringLiteral("click"));
+    const QPointF at = row->BoundsIn(nullptr).center();
+    for (const QPointF to : {at + QPointF(0, 40), at + QPointF(0, -row->Height())})
+    {
+        m_stage->PointerPress(at);
+        EXPECT_TRUE(pressed->Visible());
+        m_stage->PointerMove(to);
+        m_stage->PointerRelease(to);
+        Advance(1000);
+        EXPECT_FALSE(pressed->Visible());
+        EXPECT_EQ(State(), FSMManager::MAINMENU_STATE);
+    }
+}

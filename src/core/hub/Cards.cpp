@@ -3,6 +3,7 @@
 
 #include "core/Main.h"
 
+#include "core/Mothership.h"
 #include "core/VozuRedaruv.h"
 #include "core/ui/header/HeaderUI.h"
 #include "core/wrappers/EventsWrapper.h"
@@ -20,7 +21,13 @@ void Main::OnEventsAndMoodsReceived(const QJsonArray& events, const QJsonArray& 
     m_eventWrapper->FillAndAddData(events);
     // The card-list badge of this new header is set by the change count, which follows this answer.
     ShowHeader(HeaderUI::LOGO_MODE);
-    m_bIsFirstTimeSinceLogin = false;
+    if (m_bIsFirstTimeSinceLogin)
+    {
+        m_bIsFirstTimeSinceLogin = false;
+        // The side menu shows who is logged in from the first home screen on.
+        if (auto* mothership = Mothership::GetInstance())
+            mothership->UpdateTheMaaPanelUI();
+    }
     if (PreferencesManager::IsDone(GetAppData(PreferencesManager::INSTRUCTIONS)))
         ApplyReviewPrompt(cards);
     m_uiManager->ShowMainMenu();
