@@ -12,7 +12,11 @@
 #include "managers/UtilitiesManager.h"
 #include "platform/display/Shape.h"
 
+#include <QLoggingCategory>
+
 #include <cmath>
+
+Q_LOGGING_CATEGORY(lcStartup, "vr.startup")
 
 using namespace platform;
 
@@ -32,6 +36,8 @@ void MainMenuUI::Build()
     BuildList();
     if (hub)
         hub->RemoveLoadingUI();
+    // A milestone for whoever measures start-up: the home screen is there with its occasions.
+    qCInfo(lcStartup) << "home screen shown";
 }
 
 void MainMenuUI::BuildBanner()
