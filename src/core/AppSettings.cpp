@@ -114,17 +114,15 @@ std::optional<AppSettings> AppSettings::Load(const QString& iniFile, const QUrl&
         return std::nullopt;
     }
 
-    s.placeholderEmail = ini.value("facebook/placeholderEmail", s.placeholderEmail).toString();
-    if (!EMAIL_ADDRESS.match(s.placeholderEmail).hasMatch())
+    for (auto [name, email] :
+         {std::pair{"facebook/placeholderEmail", &s.placeholderEmail}, std::pair{"app/supportEmail", &s.supportEmail}})
     {
-        error = QStringLiteral("facebook/placeholderEmail must be an e-mail address");
-        return std::nullopt;
-    }
-    s.supportEmail = ini.value("app/supportEmail", s.supportEmail).toString();
-    if (!EMAIL_ADDRESS.match(s.supportEmail).hasMatch())
-    {
-        error = QStringLiteral("app/supportEmail must be an e-mail address");
-        return std::nullopt;
+        *email = ini.value(name, *email).toString();
+        if (!EMAIL_ADDRESS.match(*email).hasMatch())
+        {
+            error = QStringLiteral("%1 must be an e-mail address").arg(name);
+            return std::nullopt;
+        }
     }
     s.facebookAppId = ini.value("facebook/appId", s.facebookAppId).toString();
     if (!FACEBOOK_APP_ID.match(s.facebookAppId).hasMatch())

@@ -25,7 +25,8 @@ struct AppSettings
     QUrl profilePictureUrl;
     // The e-mail address that a Facebook user record holds when Facebook gives none.
     QString placeholderEmail;
-    // Where the login screen's failed panel writes to.
+    // Where users write to the people who run the app: the privacy page names it, the review dialog and the login
+    // screen's failed panel write to it.
     QString supportEmail;
     // The app's application id at the social network (the people service of the server here).
     QString facebookAppId;

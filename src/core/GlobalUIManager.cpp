@@ -7,10 +7,13 @@
 #include "core/ui/hints/InstructionsOverlayUI.h"
 #include "core/ui/hints/ToastInstruction.h"
 #include "core/ui/overlays/ConfirmationUI.h"
+#include "core/ui/overlays/EnterCodeUI.h"
 #include "core/ui/overlays/LoadingUI.h"
 #include "core/ui/overlays/MaintenanceUI.h"
 #include "core/ui/overlays/NotificationsUI.h"
+#include "core/ui/overlays/PrivacyUI.h"
 #include "core/ui/overlays/RetryUI.h"
+#include "core/ui/overlays/ReviewUI.h"
 #include "core/ui/overlays/SavingUI.h"
 #include "core/ui/overlays/UpdateAppUI.h"
 #include "managers/PreferencesManager.h"
@@ -283,4 +286,34 @@ void GlobalUIManager::RemoveAllCardCreatingInstructionsUI()
 void GlobalUIManager::ResetAllCardCreatingInstructionsUI()
 {
     OnCardHints(&CardCreatingInstructionsUI::ResetAllCardCreatingInstructionsUI);
+}
+
+void GlobalUIManager::ShowEnterCodeUI()
+{
+    Replace(m_enterCodeUI, std::make_shared<EnterCodeUI>());
+}
+
+void GlobalUIManager::RemoveEnterCodeUI()
+{
+    Clear(m_enterCodeUI);
+}
+
+void GlobalUIManager::ShowReviewUI()
+{
+    Replace(m_reviewUI, std::make_shared<ReviewUI>());
+}
+
+void GlobalUIManager::RemoveReviewUI()
+{
+    Clear(m_reviewUI);
+}
+
+void GlobalUIManager::ShowPrivacyUI()
+{
+    Replace(m_privacyUI, std::make_shared<PrivacyUI>());
+}
+
+void GlobalUIManager::HidePrivacyUI()
+{
+    Clear(m_privacyUI);
 }

@@ -19,6 +19,9 @@ class ToastInstruction;
 class InstructionsOverlayUI;
 class CharacterSelInstructionsOverlayUI;
 class CardCreatingInstructionsUI;
+class EnterCodeUI;
+class ReviewUI;
+class PrivacyUI;
 
 class GlobalUIManager : public UIBase
 {
@@ -100,6 +103,21 @@ public:
     void RemoveAllCardCreatingInstructionsUI();
     void ResetAllCardCreatingInstructionsUI();
 
+    // The enter-code and review dialogs: a new one replaces an open one.
+    void ShowEnterCodeUI();
+    void RemoveEnterCodeUI();
+    bool IsEnterCodeUIOpen() const { return m_enterCodeUI != nullptr; }
+    const std::shared_ptr<EnterCodeUI>& EnterCode() const { return m_enterCodeUI; }
+    void ShowReviewUI();
+    void RemoveReviewUI();
+    const std::shared_ptr<ReviewUI>& Review() const { return m_reviewUI; }
+
+    // The privacy page; a new one always starts at the top of the text.
+    void ShowPrivacyUI();
+    void HidePrivacyUI();
+    bool IsPrivacyPanelOpen() const { return m_privacyUI != nullptr; }
+    const std::shared_ptr<PrivacyUI>& Privacy() const { return m_privacyUI; }
+
 protected:
     void Build() override;
 
@@ -125,4 +143,7 @@ private:
     std::shared_ptr<InstructionsOverlayUI> m_instructionsOverlayUI;
     std::shared_ptr<CharacterSelInstructionsOverlayUI> m_charSelInstOverlayUI;
     std::shared_ptr<CardCreatingInstructionsUI> m_cardCreatingInstructionsUI;
+    std::shared_ptr<EnterCodeUI> m_enterCodeUI;
+    std::shared_ptr<ReviewUI> m_reviewUI;
+    std::shared_ptr<PrivacyUI> m_privacyUI;
 };

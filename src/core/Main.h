@@ -6,8 +6,11 @@
 #include "core/AppSettings.h"
 #include "platform/display/DisplayContainer.h"
 
+#include <QJsonArray>
 #include <QString>
 
+#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -30,10 +33,13 @@ class UIManager;
 class VozuRedaruv;
 class QJsonArray;
 class QJsonObject;
+class QImage;
+class QUrl;
 
 namespace platform
 {
 class HttpClient;
+class MailComposer;
 class ReachabilityMonitor;
 class Timer;
 } // namespace platform
@@ -164,6 +170,28 @@ public:
     void CheckForDashboardNotification(const QJsonArray& cards);
     // Appends a card-list record unless one with its card id is there.
     void AddSessionToPreviousDashboardData(const QJsonObject& record);
+    // The registration's read of this user's snapshot has ended; a count that waited for it runs now.
+    void OnPreviousDashboardDataRead(const QString& fbid);
+
+    // Home road: the occasions' launch, the review prompt and the two dialogs of the overlay layer.
+    static constexpr int NEW_CARD = -1;
+    inline static const QString RECORD_A_MESSAGE_PACKAGE = QStringLiteral("recordamessage");
+    inline static const QString OCCASION_UNAVAILABLE =
+        QStringLiteral("This occasion can't be opened right now. Please try again later.");
+    inline static const QString NO_EMAIL_ACCOUNT =
+        QStringLiteral("In order to send an email your device must have an email account configured.");
+    // Makes the experience of a mood's package; a package without a maker launches nothing.
+    using ExperienceMaker = std::function<std::shared_ptr<IExperience>()>;
+    void SetExperienceMaker(const QString& packageName, ExperienceMaker maker);
+    const std::shared_ptr<IExperience>& Experience() const { return m_experienceClassObject; }
+    // Whether the occasion can start a card: it is listed and has exactly one mood.
+    bool CanLaunchEvent(int eventID) const;
+    void ShowEnterCodeUI();
+    void ShowReviewUI();
+    void RemoveReviewUI();
+    void GoToAppStore();
+    // The review dialog's e-mail to the support address; a notice when the device cannot send one.
+    void EmailSupport();
 
     // Side menu: the header's menu button.
     void OpenMaaPanel();
@@ -206,6 +234,12 @@ public:
     void RemoveAllCardCreatingInstructionsUI();
     void ResetAllCardCreatingInstructionsUI();
 
+    // Side menu and privacy page: the menu's user picture comes through the hub's picture client (a null image
+    // when it failed); the privacy page opens over everything and its back button closes it.
+    void LoadPicture(const QUrl& address, const platform::Owner& owner, std::function<void(const QImage&)> done);
+    void ShowPrivacyUI();
+    void HidePrivacyUI();
+
     // Loop and life cycle.
     void OnGameUpdate(int step);
     void AppMinimizedHandler();
@@ -233,6 +267,12 @@ private:
     void OnNetworkChanged();
     void OnProbeStatus(bool reachable);
     QString LocalUserGender() const;
+    // Snapshot: a new login has not read its snapshot yet.
+    void ForgetPreviousDashboardRead();
+    // Sets both badges from the changes of the cards since the snapshot.
+    void CountDashboardChanges(const QJsonArray& cards);
+    // Home road: the review dialog, once per installation, for a list of three cards or more.
+    void ApplyReviewPrompt(const QJsonArray& cards);
     // Back key: the press that counts toward leaving the app.
     void HitAgainToCloseApp();
     // Login road: a new social layer in place of the one before, which is retired.
@@ -266,6 +306,12 @@ private:
     std::unique_ptr<PreferencesManager> m_prefsManager;
     std::shared_ptr<AssetsWrapper> m_assetsWrapper;
     std::shared_ptr<IExperience> m_experienceClassObject;
+    // Snapshot: whether this user's has been read, and the cards that wait for it.
+    bool m_bSnapshotRead = false;
+    std::optional<QJsonArray> m_pendingDashboardCards;
+    // Home road.
+    std::map<QString, ExperienceMaker> m_experienceMakers;
+    std::unique_ptr<platform::MailComposer> m_mailComposer;
     // Back key: presses toward leaving, and the two timers that each such press starts.
     int m_iHitAgainToCloseAppCounter = 0;
     std::unique_ptr<platform::Timer> m_toastFadeTimer;

@@ -1,9 +1,8 @@
 #include "core/Mothership.h"
 
+#include "core/ui/overlays/ConfirmationUI.h"
 #include "managers/UtilitiesManager.h"
 #include "platform/display/Stage.h"
-
-#include <QColor>
 
 using namespace platform;
 
@@ -13,7 +12,8 @@ namespace
 {
 constexpr int MENU_PANE = 0;
 constexpr int HUB_PANE = 1;
-const QColor MENU_COLOUR(0x23, 0x21, 0x3A);
+const QString LOGOUT_TITLE = QStringLiteral("We'll Miss You!");
+const QString LOGOUT_MESSAGE = QStringLiteral("Are you sure you want to logout?");
 } // namespace
 
 Mothership::Ptr Mothership::Create(Stage& stage, AppSettings settings)
@@ -51,8 +51,7 @@ void Mothership::Build(Stage& stage)
     m_horizontalScroller = ThrowPropsHorizontalScroller::Create(0, 0, width, height);
     AddChild(m_horizontalScroller);
 
-    m_maaPanelUI = DisplayContainer::Create();
-    m_maaPanelUI->AddChild(Shape::Rect(0, 0, width * MENU_WIDTH_RATIO, height, MENU_COLOUR));
+    m_maaPanelUI = std::make_shared<MaaPanelUI>();
     m_horizontalScroller->addItemToList(m_maaPanelUI);
 
     // The hub starts up while it is being added.
@@ -90,12 +89,15 @@ void Mothership::OpenMaaPanel()
     if (m_uintMouseUp.IsActive())
         return;
     m_transparentMC->SetVisible(true);
-    m_uintMouseUp.Once(OUTSIDE_TAP_ARMING_MS, [this] {
-        if (m_stageClickListener)
-            return;
-        if (Stage* stage = GetStage())
-            m_stageClickListener = stage->AddListener(Events::CLICK, *this, [this](Event& e) { OnStageClick(e); });
-    });
+    m_uintMouseUp.Once(OUTSIDE_TAP_ARMING_MS,
+                       [this]
+                       {
+                           if (m_stageClickListener)
+                               return;
+                           if (Stage* stage = GetStage())
+                               m_stageClickListener =
+                                   stage->AddListener(Events::CLICK, *this, [this](Event& e) { OnStageClick(e); });
+                       });
 }
 
 void Mothership::CloseMaaPanel()
@@ -144,4 +146,71 @@ void Mothership::AppMaximizedHandler()
 {
     if (m_mainShip)
         m_mainShip->AppMaximizedHandler();
+}
+
+void Mothership::UpdateTheMaaPanelUI()
+{
+    if (m_maaPanelUI)
+        m_maaPanelUI->UpdateMaaPanelUI();
+}
+
+void Mothership::ChangeMyDashboardCardsCount(double count)
+{
+    if (m_maaPanelUI)
+        m_maaPanelUI->ChangeMyDashboardCardsCount(count);
+}
+
+void Mothership::CloseMaaPanelIfOpen()
+{
+    if (IsMaaPanelOpen())
+        ChangeStateOfMaaPanel();
+}
+
+void Mothership::OnHomeBtnClicked()
+{
+    CloseMaaPanelIfOpen();
+    if (m_mainShip)
+        m_mainShip->OnHomeClicked();
+}
+
+void Mothership::OnMyCardsBtnClicked()
+{
+    CloseMaaPanelIfOpen();
+    if (m_mainShip)
+        m_mainShip->OnDashboardClicked();
+}
+
+void Mothership::OnEnterCodeBtnClicked()
+{
+    CloseMaaPanelIfOpen();
+    if (m_mainShip)
+        m_mainShip->ShowEnterCodeUI();
+}
+
+// The share panel is not in the app yet: until it is, this row only closes the menu.
+void Mothership::OnShareBtnClicked()
+{
+    CloseMaaPanelIfOpen();
+}
+
+void Mothership::OnContactUsBtnClicked()
+{
+    CloseMaaPanelIfOpen();
+    if (m_mainShip)
+        m_mainShip->ShowReviewUI();
+}
+
+void Mothership::OnPrivacyBtnClicked()
+{
+    CloseMaaPanelIfOpen();
+    if (m_mainShip)
+        m_mainShip->ShowPrivacyUI();
+}
+
+void Mothership::OnLogOutBtnClicked()
+{
+    CloseMaaPanelIfOpen();
+    // Only a question: the confirmation's Yes does the logging out.
+    if (m_mainShip)
+        m_mainShip->ShowConfirmationUI(ConfirmationUI::PANEL_FOR_LOGOUT, LOGOUT_TITLE, LOGOUT_MESSAGE);
 }

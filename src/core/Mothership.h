@@ -5,6 +5,7 @@
 
 #include "core/AppSettings.h"
 #include "core/Game.h"
+#include "core/MaaPanelUI.h"
 #include "core/Main.h"
 #include "core/utilities/ThrowPropsHorizontalScroller.h"
 #include "platform/display/Shape.h"
@@ -32,6 +33,19 @@ public:
     void ChangeStateOfMaaPanel();
     bool IsMaaPanelOpen() const;
 
+    // The side menu's rows: its user and version rows, its badge, and one command for each action row, which
+    // closes the open menu first and then asks the hub.
+    void UpdateTheMaaPanelUI();
+    void ChangeMyDashboardCardsCount(double count);
+    void OnHomeBtnClicked();
+    void OnMyCardsBtnClicked();
+    void OnEnterCodeBtnClicked();
+    void OnShareBtnClicked();
+    void OnPrivacyBtnClicked();
+    void OnContactUsBtnClicked();
+    void OnLogOutBtnClicked();
+    const MaaPanelUI::Ptr& MaaPanel() const { return m_maaPanelUI; }
+
     Main* Hub() const { return m_mainShip.get(); }
     const ThrowPropsHorizontalScroller::Ptr& Strip() const { return m_horizontalScroller; }
     const platform::Shape::Ptr& OutsideTapCatcher() const { return m_transparentMC; }
@@ -47,11 +61,12 @@ private:
     void CloseMaaPanel();
     void OnStageClick(platform::Event& event);
     void OnKeyDown(platform::Event& event);
+    void CloseMaaPanelIfOpen();
 
     AppSettings m_settings;
     std::unique_ptr<UtilitiesManager> m_utilitiesManager;
     ThrowPropsHorizontalScroller::Ptr m_horizontalScroller;
-    platform::DisplayContainer::Ptr m_maaPanelUI;
+    MaaPanelUI::Ptr m_maaPanelUI;
     Main::Ptr m_mainShip;
     platform::Timer m_uintMouseUp;
     int m_stageClickListener = 0;

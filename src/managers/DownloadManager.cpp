@@ -252,17 +252,19 @@ void DownloadManager::EndWalk()
 
 // The snapshot rows.
 
-void DownloadManager::CheckIfDashboardDataExists(const QString& fbid)
+void DownloadManager::CheckIfDashboardDataExists(const QString& fbid, std::function<void()> read)
 {
     m_connection.Execute(
         SELECT_SNAPSHOT, {{QStringLiteral("fbid"), fbid}}, m_owner,
-        [this, fbid](const Database::Rows& rows)
+        [this, fbid, read](const Database::Rows& rows)
         {
             VozuRedaruv* store = VozuRedaruv::GetInstance();
             if (!rows.isEmpty())
             {
                 if (store)
                     store->SetPreviousDashboardData(rows.first().value(QStringLiteral("DashboardData")).toString());
+                if (read)
+                    read();
                 return;
             }
             // Only when still missing: a save issued meanwhile holds newer text than "[]".
@@ -272,6 +274,8 @@ void DownloadManager::CheckIfDashboardDataExists(const QString& fbid)
                 [](const QString& error) { LogFailure(QStringLiteral("a snapshot row was not made:"), error); });
             if (store)
                 store->SetPreviousDashboardData(EMPTY_SNAPSHOT);
+            if (read)
+                read();
         },
         [](const QString& error) { LogFailure(QStringLiteral("a snapshot was not read:"), error); });
 }

@@ -55,7 +55,8 @@ public:
     const AssetEntry::List& AssetWrapper() const { return m_assetwrapperRef; }
 
     // Reads the user's snapshot into the store's PreviousDashboardData; a user without a row gets one holding "[]".
-    void CheckIfDashboardDataExists(const QString& fbid);
+    // `read` runs once the store holds the text.
+    void CheckIfDashboardDataExists(const QString& fbid, std::function<void()> read = {});
     // Overwrites the user's snapshot; a user without a row gets one.
     void UpdateDashboardDataForUser(const QString& fbid, const QString& data);
 

@@ -1,7 +1,11 @@
 #include "managers/UIManager.h"
 
+#include "core/ui/screens/MainMenuUI.h"
 #include "core/ui/screens/LoginUI.h"
 #include "platform/display/Shape.h"
+
+UIManager::UIManager() = default;
+UIManager::~UIManager() = default;
 
 void UIManager::Build()
 {
@@ -12,6 +16,29 @@ void UIManager::Build()
     auto visible = platform::Shape::Rect(0, 0, FullWidth(), FullHeight(), Qt::black);
     AddChild(visible);
     m_bgPattern->SetMask(visible);
+}
+
+void UIManager::ShowMainMenu()
+{
+    if (!m_mainMenuUI)
+    {
+        m_mainMenuUI = std::make_shared<MainMenuUI>();
+        AddChild(m_mainMenuUI);
+    }
+    m_mainMenuUI->SetVisible(true);
+}
+
+void UIManager::RemoveMainMenu()
+{
+    // Emptied first, so that the screen's teardown finds the slot free.
+    if (const auto screen = std::move(m_mainMenuUI))
+        screen->RemoveFromParent();
+}
+
+void UIManager::OnGameUpdate(int step)
+{
+    if (m_mainMenuUI)
+        m_mainMenuUI->OnGameUpdate(step);
 }
 
 // Login slot.

@@ -4,12 +4,23 @@
 
 #include "core/ui/UIBase.h"
 
+class MainMenuUI;
 class LoginUI;
 
 class UIManager : public UIBase
 {
 public:
+    UIManager();
+    ~UIManager() override;
+
     const platform::MovieClip::Ptr& BackgroundPattern() const { return m_bgPattern; }
+
+    // The home slot: built once for each visit of the home state, only shown again while it is held.
+    void ShowMainMenu();
+    void RemoveMainMenu();
+    const std::shared_ptr<MainMenuUI>& MainMenu() const { return m_mainMenuUI; }
+    // Each step of the loop, for the home screen while it is held.
+    void OnGameUpdate(int step);
 
     // Login slot: the login screen of the state "login". The forwarding operations act on a held screen only.
     void ShowFacebookLoginButton();
@@ -25,6 +36,7 @@ protected:
 
 private:
     platform::MovieClip::Ptr m_bgPattern;
+    std::shared_ptr<MainMenuUI> m_mainMenuUI;
     // Login slot.
     std::shared_ptr<LoginUI> m_loginUI;
 };

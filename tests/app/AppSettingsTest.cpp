@@ -27,6 +27,7 @@ TEST(AppSettingsTest, AddressesDefaultFromTheServer)
     EXPECT_EQ(s->sharePicturesUrl.toString(), "http://127.0.0.1:9000/assets/fb-share/");
     EXPECT_EQ(s->profilePictureUrl.toString(), "http://127.0.0.1:9000");
     EXPECT_EQ(s->placeholderEmail, "no-email@127.0.0.1");
+    EXPECT_EQ(s->supportEmail, "support@127.0.0.1");
 }
 
 TEST(AppSettingsTest, BadValuesAreRefusedWithOneLine)
@@ -40,6 +41,7 @@ TEST(AppSettingsTest, BadValuesAreRefusedWithOneLine)
         {"[app]\nsharePicturesUrl=https://cdn.example/pictures/\n", "app/sharePicturesUrl"},
         {"[facebook]\npictureUrl=file:///tmp\n", "facebook/pictureUrl"},
         {"[facebook]\nplaceholderEmail=nobody\n", "facebook/placeholderEmail"},
+        {"[app]\nsupportEmail=help desk@cards.example\n", "app/supportEmail"},
     };
     for (const auto& [ini, name] : cases)
     {
@@ -60,6 +62,7 @@ TEST(AppSettingsTest, GoodValuesAreRead)
     const auto s = AppSettings::Load(
         WriteIni(dir, "[analytics]\nandroidKey=ABCDEFGHIJ0123456789\n[app]\ndownloadUrl=https://shop.example/app\n"
                       "sharePicturesUrl=https://cdn.example/assets/fb-share/\n"
+                      "supportEmail=help@cards.example\n"
                       "[facebook]\nplaceholderEmail=nobody@cards.example\n"),
         QUrl(AppSettings::DEFAULT_SERVER), error);
     ASSERT_TRUE(s) << error.toStdString();
@@ -67,4 +70,5 @@ TEST(AppSettingsTest, GoodValuesAreRead)
     EXPECT_EQ(s->downloadAppUrl.toString(), "https://shop.example/app");
     EXPECT_EQ(s->sharePicturesUrl.toString(), "https://cdn.example/assets/fb-share/");
     EXPECT_EQ(s->placeholderEmail, "nobody@cards.example");
+    EXPECT_EQ(s->supportEmail, "help@cards.example");
 }

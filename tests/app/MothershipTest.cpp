@@ -14,6 +14,8 @@ protected:
     }
     double MenuWidth() const { return 640 * Mothership::MENU_WIDTH_RATIO; }
     double ContentX() const { return m_document->Strip()->MainMC()->X(); }
+    // Where the strip rests with the menu out of view: the menu pane, border and body, lies left of the screen.
+    double HubPaneX() const { return -static_cast<int>(m_document->MaaPanel()->Width()); }
     // A point on the part of the hub that stays visible beside the open menu.
     QPointF BesideTheMenu() const { return {MenuWidth() + 100, 500}; }
 };
@@ -23,7 +25,7 @@ TEST_F(MothershipTest, StartsWithTheHubFillingTheScreenAndTheMenuOutOfView)
 {
     EXPECT_EQ(Main::GetInstance(), m_document->Hub());
     EXPECT_EQ(m_document->Strip()->CurrentIndex(), 1);
-    EXPECT_DOUBLE_EQ(ContentX(), -static_cast<int>(MenuWidth()));
+    EXPECT_DOUBLE_EQ(ContentX(), HubPaneX());
     // The hub shows through the whole screen, not only as much of it as existed before its start-up.
     ASSERT_TRUE(m_document->Hub()->Mask());
     EXPECT_TRUE(m_document->Hub()->Mask()->BoundsIn(nullptr).contains(QRectF(0, 0, 640, 1136)));
@@ -36,7 +38,7 @@ TEST_F(MothershipTest, OpeningSlidesTheMenuInAndCurrentIndexChangesAtOnce)
     m_document->ChangeStateOfMaaPanel();
     EXPECT_EQ(m_document->Strip()->CurrentIndex(), 0);
     Advance(150);
-    EXPECT_GT(ContentX(), -MenuWidth());
+    EXPECT_GT(ContentX(), HubPaneX());
     EXPECT_LT(ContentX(), 0);
     Advance(200);
     EXPECT_DOUBLE_EQ(ContentX(), 0);
@@ -75,7 +77,7 @@ TEST_F(MothershipTest, TheBackKeyClosesAnOpenMenu)
     m_stage->KeyDown(Qt::Key_Back, {});
     EXPECT_FALSE(m_document->IsMaaPanelOpen());
     Advance(400);
-    EXPECT_DOUBLE_EQ(ContentX(), -static_cast<int>(MenuWidth()));
+    EXPECT_DOUBLE_EQ(ContentX(), HubPaneX());
 }
 
 TEST_F(MothershipTest, SlidingBackDuringASlideStartsFromWhereTheContentIs)
@@ -88,5 +90,5 @@ TEST_F(MothershipTest, SlidingBackDuringASlideStartsFromWhereTheContentIs)
     // Heading back to the hub pane: it never jumps to the menu's end first.
     EXPECT_LE(ContentX(), midway + 1);
     Advance(400);
-    EXPECT_DOUBLE_EQ(ContentX(), -static_cast<int>(MenuWidth()));
+    EXPECT_DOUBLE_EQ(ContentX(), HubPaneX());
 }

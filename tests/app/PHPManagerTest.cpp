@@ -1,4 +1,5 @@
 // The request layer against the real server, through a recording proxy that shows each form as the app sent it.
+#include "FriendsCard.h"
 #include "ProxyFixture.h"
 
 #include "core/entries/JsonField.h"
@@ -143,43 +144,7 @@ protected:
     }
 
     // A card of someone else's, made straight on the server: its code.
-    QString FriendsCard()
-    {
-        m_server.Action(QStringLiteral("register"), {{QStringLiteral("fbuid"), FRIEND},
-                                                     {QStringLiteral("fname"), QString()},
-                                                     {QStringLiteral("lname"), QString()},
-                                                     {QStringLiteral("email"), QString()},
-                                                     {QStringLiteral("thumbnail"), QString()},
-                                                     {QStringLiteral("gender"), QStringLiteral("undefined")},
-                                                     {QStringLiteral("birthday"), QStringLiteral("01/01/1901")},
-                                                     {QStringLiteral("loggedinfrom"), QStringLiteral("app")},
-                                                     {QStringLiteral("friends"), QString()},
-                                                     {QStringLiteral("devicetoken"), QString()}});
-        const QString take = MakeTake(TAKE_SECONDS);
-        return m_server
-            .Action(QStringLiteral("createsession"),
-                    {{QStringLiteral("zone"), QStringLiteral("GMT")},
-                     {QStringLiteral("date"), QString()},
-                     {QStringLiteral("time"), QStringLiteral("11:59")},
-                     {QStringLiteral("message"), QString()},
-                     {QStringLiteral("hostRequired"), QStringLiteral("true")},
-                     {QStringLiteral("hostFBID"), FRIEND},
-                     {QStringLiteral("moodID"), QStringLiteral("101")},
-                     {QStringLiteral("tloFBID"), RECIPIENT},
-                     {QStringLiteral("tloEmail"), QString()},
-                     {QStringLiteral("inviteeList"), QStringLiteral("null")},
-                     {QStringLiteral("sessionName"), QStringLiteral("Ben's card")},
-                     {QStringLiteral("recbytearray"), take},
-                     {QStringLiteral("recbytearraylength"), QString::number(take.size())},
-                     {QStringLiteral("recordingtype"), QStringLiteral("solo")},
-                     {QStringLiteral("charselected"), QStringLiteral("101")},
-                     {QStringLiteral("bgselected"), QStringLiteral("201")},
-                     {QStringLiteral("whentosend"), QStringLiteral("later")}})
-            .Json()
-            .object()
-            .value(QStringLiteral("sscode"))
-            .toString();
-    }
+    QString FriendsCard() { return MakeFriendsCard(m_server, FRIEND, RECIPIENT, TAKE_SECONDS); }
 };
 } // namespace
 

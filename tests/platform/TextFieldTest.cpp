@@ -160,3 +160,30 @@ TEST_F(TextFieldTest, AFieldThatGrowsToItsTextWrapsInsteadOfShrinking)
     EXPECT_GT(m_field->Box().height(), 2 * oneLine);
     EXPECT_EQ(m_field->ShownTextSize(), LARGE);
 }
+
+TEST_F(TextFieldTest, AMarkupFieldShowsOnlyInsideTheMaskAroundIt)
+{
+    auto holder = DisplayContainer::Create();
+    m_stage->AddChild(holder);
+    auto field = TextField::Create();
+    field->SetBox(300, 10);
+    field->SetColor(Qt::black);
+    field->SetHtmlText(QString("Line<br>").repeated(40));
+    holder->AddChild(field);
+    auto window = Shape::Rect(0, 0, 300, 100, Qt::white);
+    m_stage->AddChild(window);
+    holder->SetMask(window);
+    ASSERT_GT(field->Box().height(), 300);
+
+    const QImage picture = m_stage->RenderImage();
+    constexpr int DARK = 100;
+    auto inked = [&](int top, int bottom) {
+        for (int y = top; y < std::min(bottom, picture.height()); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                if (qGray(picture.pixel(x, y)) < DARK)
+                    return true;
+        return false;
+    };
+    EXPECT_TRUE(inked(0, 100));
+    EXPECT_FALSE(inked(100, 300));
+}

@@ -35,7 +35,9 @@ void Main::OnLocalPlayerDataReceived(const QJsonObject& answer)
     // "instructions" passes on to "mainmenu" at once, whose entry asks for the occasions.
     m_fsmManager->SwitchState(FSMManager::INSTRUCTIONS_STATE);
     // Only then the card-list snapshot that this user left on the device, read while the occasions are on their way.
-    m_downloadManager->CheckIfDashboardDataExists(m_vozuRedaruv->LocalUserFBEntry()->FBID());
+    const QString fbid = m_vozuRedaruv->LocalUserFBEntry()->FBID();
+    ForgetPreviousDashboardRead();
+    m_downloadManager->CheckIfDashboardDataExists(fbid, [this, fbid] { OnPreviousDashboardDataRead(fbid); });
 }
 
 void Main::ResetFacebookFriends()

@@ -34,6 +34,11 @@ void Main::OnHardwareBackClicked()
     // While something is being loaded or saved, the key waits with the user.
     if (overlays.IsLoadingScreenOpen() || overlays.IsSavingScreenOpen())
         return;
+    if (overlays.IsPrivacyPanelOpen())
+    {
+        HidePrivacyUI();
+        return;
+    }
     if (m_uiManager && m_uiManager->InWhyFacebookOpen())
     {
         m_uiManager->HideWhyFacebook();
@@ -42,6 +47,11 @@ void Main::OnHardwareBackClicked()
     if (overlays.IsCharSelInstOverlayUIOpen())
     {
         RemoveCharSelInstOverlayUI(false);
+        return;
+    }
+    if (overlays.IsEnterCodeUIOpen())
+    {
+        RemoveEnterCodeUI();
         return;
     }
     // An open question is answered No, so that it does not stay over the screen that the key would lead to.

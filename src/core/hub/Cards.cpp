@@ -3,21 +3,37 @@
 
 #include "core/Main.h"
 
+#include "core/Mothership.h"
 #include "core/VozuRedaruv.h"
+#include "core/ui/header/HeaderUI.h"
 #include "core/wrappers/EventsWrapper.h"
 #include "managers/FSMManager.h"
 #include "managers/PHPManager.h"
+#include "managers/PreferencesManager.h"
+#include "managers/UIManager.h"
 
 #include <QJsonArray>
 
 #include <algorithm>
 
-void Main::OnEventsAndMoodsReceived(const QJsonArray& events, const QJsonArray& /*cards*/)
+void Main::OnEventsAndMoodsReceived(const QJsonArray& events, const QJsonArray& cards)
 {
     m_eventWrapper->FillAndAddData(events);
-    // The friends go to the server once per login, with the first occasions after it.
-    if (std::exchange(m_bIsFirstTimeSinceLogin, false))
+    // The card-list badge of this new header is set by the change count, which follows this answer.
+    ShowHeader(HeaderUI::LOGO_MODE);
+    if (m_bIsFirstTimeSinceLogin)
+    {
+        m_bIsFirstTimeSinceLogin = false;
+        // The friends go to the server once per login, with the first occasions after it.
         GetFriendsFacebookDetails(QStringLiteral("birthday"));
+        // The side menu shows who is logged in from the first home screen on.
+        if (auto* mothership = Mothership::GetInstance())
+            mothership->UpdateTheMaaPanelUI();
+    }
+    if (PreferencesManager::IsDone(GetAppData(PreferencesManager::INSTRUCTIONS)))
+        ApplyReviewPrompt(cards);
+    m_uiManager->ShowMainMenu();
+    AddInstructionsOverlay();
 }
 
 void Main::PlanningCompleted(const QString& whenToSend)
@@ -31,8 +47,6 @@ void Main::CheckForInviteeCode(const QString& code)
     m_vozuRedaruv->SetCodeToCheck(code);
     m_PHPManager->CheckForInviteeCode();
 }
-
-void Main::RemoveEnterCodeUI() {}
 
 void Main::GetDashboardData()
 {

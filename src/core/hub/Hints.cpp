@@ -3,6 +3,7 @@
 
 #include "core/GlobalUIManager.h"
 #include "core/Main.h"
+#include "core/VozuRedaruv.h"
 #include "managers/PreferencesManager.h"
 
 namespace
@@ -21,6 +22,7 @@ void Main::AddInstructionsOverlay()
 
 void Main::RemoveInstructionsOverlay(bool dontShowAgain)
 {
+    ApplyReviewPrompt(m_vozuRedaruv->CurrentDashboardDataJSONArr());
     StoreUserData(PreferencesManager::INSTRUCTIONS, DoneText(dontShowAgain));
     if (m_globalUIManager)
         m_globalUIManager->RemoveInstructionsOverlay();

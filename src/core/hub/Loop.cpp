@@ -6,11 +6,14 @@
 #include "core/Mothership.h"
 #include "managers/AnalyticsManager.h"
 #include "managers/PHPManager.h"
+#include "managers/UIManager.h"
 
 void Main::OnGameUpdate(int step)
 {
     if (m_experienceClassObject)
         m_experienceClassObject->OnGameUpdate(step);
+    if (m_uiManager)
+        m_uiManager->OnGameUpdate(step);
 }
 
 void Main::AppMinimizedHandler()

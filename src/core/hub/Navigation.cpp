@@ -5,6 +5,7 @@
 #include "core/Main.h"
 #include "core/VozuRedaruv.h"
 #include "core/entries/EventEntry.h"
+#include "core/entries/SessionDetailsData.h"
 #include "core/ui/header/HeaderUI.h"
 #include "managers/AnalyticsManager.h"
 #include "managers/FSMManager.h"
@@ -65,6 +66,7 @@ void Main::OnLoginStateEntered()
     m_vozuRedaruv->SetPreviousDashboardData({});
     m_vozuRedaruv->SetPreviousDashboardDataJSONArr({});
     m_vozuRedaruv->SetCurrentDashboardDataJSONArr({});
+    ForgetPreviousDashboardRead();
     m_bIsFirstTimeSinceLogin = true;
     // A friends sync of the ended login ends with it.
     if (std::exchange(m_bSyncingFriendsDetails, false))
@@ -96,12 +98,32 @@ void Main::OnMainMenuStateEnter()
 
 void Main::OnMainMenuStateExit()
 {
+    m_uiManager->RemoveMainMenu();
     m_analyticsManager->OnMainMenuExit(LocalUserGender());
 }
 
 void Main::OnExperienceStateEnter()
 {
     m_vozuRedaruv->ResetCurrentSessionData();
+    if (!CanLaunchEvent(m_vozuRedaruv->SelectedEventID()))
+        return;
+    const MoodEntry::Ptr mood = GetEventByID(m_vozuRedaruv->SelectedEventID())->Moods().front();
+    m_vozuRedaruv->SetSelectedMoodEntry(mood);
+    const int cardID = m_vozuRedaruv->SessionDetails()->SessionID();
+    if (cardID == NEW_CARD)
+        AddCardCreatingInstructionsUI();
+    if (const auto old = std::move(m_experienceClassObject))
+        old->RemoveFromParent();
+    if (mood->PackageName() != RECORD_A_MESSAGE_PACKAGE)
+        return;
+    const auto maker = m_experienceMakers.find(mood->PackageName());
+    if (maker == m_experienceMakers.end() || !maker->second)
+        return;
+    m_experienceClassObject = maker->second();
+    // Above the screen layer, below the overlays.
+    AddChild(m_experienceClassObject);
+    m_experienceClassObject->Init(mood->MoodID(), cardID);
+    BringToFront(m_globalUIManager.get());
 }
 
 void Main::OnExperienceStateExit()

@@ -4,19 +4,24 @@
 #include "core/Main.h"
 #include "managers/DownloadManager.h"
 
+#include "core/Mothership.h"
 #include "core/VozuRedaruv.h"
 #include "core/entries/JsonField.h"
+#include "core/ui/header/HeaderUI.h"
+#include "managers/UtilitiesManager.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
 #include <algorithm>
+#include <utility>
 
 namespace
 {
 const QString EMPTY_SNAPSHOT = QStringLiteral("[]");
 const QString KEY_SESSION_ID = QStringLiteral("iSessionID");
+const QString KEY_END_TIME = QStringLiteral("strEndTime");
 } // namespace
 
 void Main::ReadPreviousDashboardData()
@@ -29,8 +34,68 @@ void Main::ReadPreviousDashboardData()
 
 void Main::CheckForDashboardNotification(const QJsonArray& cards)
 {
-    ReadPreviousDashboardData();
     m_vozuRedaruv->SetCurrentDashboardDataJSONArr(cards);
+    // Before this user's snapshot is read, any count would be against nothing, or against somebody else's: the
+    // answer waits for the read.
+    if (!m_bSnapshotRead)
+    {
+        m_pendingDashboardCards = cards;
+        return;
+    }
+    CountDashboardChanges(cards);
+}
+
+void Main::OnPreviousDashboardDataRead(const QString& fbid)
+{
+    if (fbid != m_vozuRedaruv->LocalUserFBEntry()->FBID())
+        return;
+    m_bSnapshotRead = true;
+    if (const auto cards = std::exchange(m_pendingDashboardCards, std::nullopt))
+        CountDashboardChanges(*cards);
+}
+
+void Main::ForgetPreviousDashboardRead()
+{
+    m_bSnapshotRead = false;
+    m_pendingDashboardCards.reset();
+}
+
+void Main::CountDashboardChanges(const QJsonArray& cards)
+{
+    ReadPreviousDashboardData();
+    const QJsonArray old = m_vozuRedaruv->PreviousDashboardDataJSONArr();
+    int count = 0;
+    bool changed = false;
+    if (cards.size() != old.size())
+    {
+        changed = true;
+        count = static_cast<int>(cards.size() - old.size());
+    }
+    const UtilitiesManager* utilities = UtilitiesManager::GetInstance();
+    for (const QJsonValue& fresh : cards)
+    {
+        const QJsonObject card = fresh.toObject();
+        const int id = JsonField::Int(card, KEY_SESSION_ID);
+        for (const QJsonValue& held : old)
+        {
+            const QJsonObject seen = held.toObject();
+            if (JsonField::Int(seen, KEY_SESSION_ID) != id || !utilities)
+                continue;
+            if (utilities->ConvertStringToDate(JsonField::Text(card, KEY_END_TIME)) >
+                utilities->ConvertStringToDate(JsonField::Text(seen, KEY_END_TIME)))
+            {
+                ++count;
+                changed = true;
+            }
+        }
+    }
+    // Fewer cards than before, with no more changes than have gone, leaves the badges as they were.
+    if (changed && count <= 0)
+        return;
+    const int shown = changed ? count : HeaderUI::NO_COUNT;
+    ChangeDashboardIcon(shown);
+    if (auto* mothership = Mothership::GetInstance())
+        mothership->ChangeMyDashboardCardsCount(shown);
 }
 
 void Main::AddSessionToPreviousDashboardData(const QJsonObject& record)

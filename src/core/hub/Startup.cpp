@@ -20,7 +20,7 @@
 #include "platform/display/Stage.h"
 #include "platform/motion/Scheduler.h"
 #include "platform/net/HttpClient.h"
-#include "platform/net/ImageLoader.h"
+#include "platform/device/MailComposer.h"
 #include "platform/net/NetworkInformation.h"
 #include "platform/net/ReachabilityMonitor.h"
 
@@ -94,9 +94,7 @@ void Main::StartUp()
 
     m_pictureClient = std::make_unique<HttpClient>();
     FacebookEntry::SetPictureLoader([this](const QUrl& address, std::function<void(const QImage&)> done) {
-        m_pictureClient->Download(
-            address, *this, [done](const QByteArray& bytes) { done(ImageLoader::DecodePicture(bytes)); },
-            [done](const QString&) { done({}); }, ImageLoader::MAX_PICTURE_BYTES);
+        LoadPicture(address, *this, std::move(done));
     });
     m_facebookEntryWrapper = std::make_unique<FacebookEntryWrapper>();
     m_PHPManager = std::make_unique<PHPManager>(m_settings.maintenanceUrl);

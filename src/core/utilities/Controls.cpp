@@ -40,32 +40,48 @@ int OnClick(const Owner& owner, const DisplayObject::Ptr& control, std::function
 
 void OnRelease(const Owner& owner, const DisplayObject::Ptr& control, std::function<void()> fn)
 {
+    const std::weak_ptr<DisplayObject> weak = control;
+    OnRelease(
+        owner, control, [weak](bool pressed) { ShowLook(weak.lock(), pressed ? PRESSED_LOOK : NORMAL_LOOK); },
+        std::move(fn));
+}
+
+void OnRelease(const Owner& owner, const DisplayObject::Ptr& control, std::function<void(bool pressed)> showPressed,
+               std::function<void()> fn)
+{
     if (!control)
         return;
     MakeButton(control);
     auto pressed = std::make_shared<bool>(false);
-    const std::weak_ptr<DisplayObject> weak = control;
-    control->AddListener(Events::PRESS, owner, [pressed, weak](Event&) {
-        *pressed = true;
-        ShowLook(weak.lock(), PRESSED_LOOK);
-    });
-    control->AddListener(Events::ROLL_OUT, owner, [pressed, weak](Event&) {
-        if (!*pressed)
-            return;
-        *pressed = false;
-        ShowLook(weak.lock(), NORMAL_LOOK);
-    });
-    control->AddListener(Events::RELEASE_OUTSIDE, owner, [pressed, weak](Event&) {
-        *pressed = false;
-        ShowLook(weak.lock(), NORMAL_LOOK);
-    });
-    control->AddListener(Events::RELEASE, owner, [pressed, weak, fn = std::move(fn)](Event&) {
-        if (!*pressed)
-            return;
-        *pressed = false;
-        ShowLook(weak.lock(), NORMAL_LOOK);
-        fn();
-    });
+    control->AddListener(Events::PRESS, owner,
+                         [pressed, showPressed](Event&)
+                         {
+                             *pressed = true;
+                             showPressed(true);
+                         });
+    control->AddListener(Events::ROLL_OUT, owner,
+                         [pressed, showPressed](Event&)
+                         {
+                             if (!*pressed)
+                                 return;
+                             *pressed = false;
+                             showPressed(false);
+                         });
+    control->AddListener(Events::RELEASE_OUTSIDE, owner,
+                         [pressed, showPressed](Event&)
+                         {
+                             *pressed = false;
+                             showPressed(false);
+                         });
+    control->AddListener(Events::RELEASE, owner,
+                         [pressed, showPressed, fn = std::move(fn)](Event&)
+                         {
+                             if (!*pressed)
+                                 return;
+                             *pressed = false;
+                             showPressed(false);
+                             fn();
+                         });
 }
 
 TextField::Ptr Text(const DisplayContainer::Ptr& clip, const QString& name)

@@ -15,6 +15,9 @@ namespace controls
 int OnClick(const platform::Owner& owner, const platform::DisplayObject::Ptr& control, std::function<void()> fn);
 // Pressed look while held, acts on a release over the control, cancelled by moving off it.
 void OnRelease(const platform::Owner& owner, const platform::DisplayObject::Ptr& control, std::function<void()> fn);
+// The same with a pressed look of the caller's: `showPressed` is told true on the press and false when it ends.
+void OnRelease(const platform::Owner& owner, const platform::DisplayObject::Ptr& control,
+               std::function<void(bool pressed)> showPressed, std::function<void()> fn);
 
 // The named text field anywhere inside the clip, or none (with a warning, so missing art is noticed).
 platform::TextField::Ptr Text(const platform::DisplayContainer::Ptr& clip, const QString& name);

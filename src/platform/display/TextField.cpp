@@ -252,7 +252,12 @@ void TextField::PaintContent(QPainter& painter, const PaintContext&) const
         doc.setDefaultStyleSheet(QStringLiteral("body { color: %1; }").arg(m_color.name()));
         doc.setTextWidth(m_box.width());
         doc.setHtml(m_text);
-        doc.drawContents(&painter, box);
+        // Given a rectangle, the document would replace the painter's clip with it and draw over any mask around
+        // the field; the box is added to the clip instead.
+        painter.save();
+        painter.setClipRect(box, Qt::IntersectClip);
+        doc.drawContents(&painter);
+        painter.restore();
         return;
     }
 

@@ -1,0 +1,140 @@
+// Start-up, side by side in one run: the time from launch to the home screen showing its occasions (a held login,
+// against the companion server on loopback) and to a bare Qt window's first frame; the memory of each at that
+// point; and the processor time each takes over a few seconds of a still screen afterwards.
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <cstdio>
+#include <optional>
+#include <unistd.h>
+
+namespace
+{
+constexpr int RUNS = 5;
+constexpr int GIVE_UP_MS = 30000;
+constexpr int STILL_MS = 3000;
+const QString BIN = QStringLiteral(VR_BIN_DIR);
+
+struct Figures
+{
+    double startMs = 0;
+    double rssMiB = 0;
+    double stillCpuPercent = 0;
+};
+
+QString Field(const QString& path, const QString& key)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    for (const QByteArray& line : f.readAll().split('\n'))
+        if (line.startsWith(key.toUtf8()))
+            return QString::fromUtf8(line.mid(key.size())).trimmed();
+    return {};
+}
+
+// User and system ticks of a process.
+long CpuTicks(qint64 pid)
+{
+    QFile f(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> parts = f.readAll().split(' ');
+    return parts.size() > 15 ? parts[13].toLong() + parts[14].toLong() : 0;
+}
+
+std::optional<Figures> Measure(const QString& program, const QStringList& arguments, const QByteArray& milestone)
+{
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("vr.startup.info=true"));
+    if (env.value(QStringLiteral("DISPLAY")).isEmpty())
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    process.setProcessEnvironment(env);
+    QElapsedTimer clock;
+    clock.start();
+    process.setReadChannel(QProcess::StandardError);
+    process.start(program, arguments);
+    QByteArray seen;
+    while (!seen.contains(milestone))
+    {
+        if (clock.elapsed() > GIVE_UP_MS || !process.waitForReadyRead(GIVE_UP_MS))
+            return std::nullopt;
+        seen += process.readAllStandardError();
+    }
+    Figures figures;
+    figures.startMs = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+    const QString status = QStringLiteral("/proc/%1/status").arg(process.processId());
+    figures.rssMiB = Field(status, QStringLiteral("VmRSS:")).split(' ').value(0).toDouble() / 1024.0;
+    const long before = CpuTicks(process.processId());
+    QThread::msleep(STILL_MS);
+    const long after = CpuTicks(process.processId());
+    figures.stillCpuPercent = 100.0 * static_cast<double>(after - before) / static_cast<double>(sysconf(_SC_CLK_TCK)) /
+                              (STILL_MS / 1000.0);
+    process.kill();
+    process.waitForFinished();
+    return figures;
+}
+
+Figures Median(QList<Figures> runs)
+{
+    auto middle = [&](auto member) {
+        QList<double> values;
+        for (const auto& r : runs)
+            values << r.*member;
+        std::sort(values.begin(), values.end());
+        return values[values.size() / 2];
+    };
+    return {middle(&Figures::startMs), middle(&Figures::rssMiB), middle(&Figures::stillCpuPercent)};
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QTemporaryDir serverData;
+    QProcess server;
+    server.start(BIN + "/vemblo-server", {"--listen", "127.0.0.1:0", "--data", serverData.path(), "--content",
+                                          QStringLiteral(VR_SOURCE_DIR) + "/server/content"});
+    if (!server.waitForReadyRead(GIVE_UP_MS))
+    {
+        std::fprintf(stderr, "the server did not start\n");
+        return 1;
+    }
+    const QString url = QString::fromUtf8(server.readLine()).trimmed();
+
+    QList<Figures> appRuns;
+    QList<Figures> bareRuns;
+    for (int i = 0; i < RUNS; ++i)
+    {
+        QTemporaryDir data;
+        const auto a = Measure(BIN + "/vemblo-rorir", {"--server", url, "--data", data.path(), "--user", "Ada Hart"},
+                               "home screen shown");
+        const auto b = Measure(BIN + "/bench-bare_window", {}, "first frame");
+        if (!a || !b)
+        {
+            std::fprintf(stderr, "a run did not reach its milestone\n");
+            return 1;
+        }
+        appRuns << *a;
+        bareRuns << *b;
+    }
+    server.kill();
+    server.waitForFinished();
+
+    const Figures app_ = Median(appRuns);
+    const Figures bare = Median(bareRuns);
+    std::printf("median of %d runs          start to shown   memory      still screen CPU\n", RUNS);
+    std::printf("app, start to home        %8.1f ms   %6.1f MiB   %5.2f %%\n", app_.startMs, app_.rssMiB,
+                app_.stillCpuPercent);
+    std::printf("bare Qt window            %8.1f ms   %6.1f MiB   %5.2f %%\n", bare.startMs, bare.rssMiB,
+                bare.stillCpuPercent);
+    std::printf("ratio                     %8.2f x    %6.2f x\n", app_.startMs / bare.startMs, app_.rssMiB / bare.rssMiB);
+    return 0;
+}

@@ -1,0 +1,80 @@
+// The enter-code dialog in the real app against the real server: what it sends, what a wrong or a right code does,
+// and the back key.
+#include "FriendsCard.h"
+#include "HomeFixture.h"
+
+#include "core/entries/SessionDetailsData.h"
+#include "core/ui/overlays/EnterCodeUI.h"
+#include "core/ui/overlays/LoadingUI.h"
+
+namespace
+{
+const QString FRIEND = QStringLiteral("1002");
+const QString RECIPIENT = QStringLiteral("1003");
+constexpr double TAKE_SECONDS = 0.5;
+const QString WRONG_CODE = QStringLiteral("Oops! You entered the wrong code. Please check and retry.");
+
+class EnterCodeUITest : public HomeFixture
+{
+protected:
+    void SetUp() override
+    {
+        HomeFixture::SetUp();
+        Hub().ShowEnterCodeUI();
+        ASSERT_TRUE(Dialog());
+    }
+    const std::shared_ptr<EnterCodeUI>& Dialog() const { return Overlays().EnterCode(); }
+    // Typed as on a keyboard, one key at a time, into the field that has the focus.
+    void Type(const QString& text)
+    {
+        for (const QChar c : text)
+            m_stage->KeyDown(0, QString(c));
+    }
+    void Submit() { TapOn(controls::Part(Overlays().FindAs<platform::MovieClip>("EnterCodeMC"), "EnterCodeBtn")); }
+    QString Typed() const { return Dialog()->CodeField()->Text(); }
+};
+} // namespace
+
+TEST_F(EnterCodeUITest, AWrongCodeKeepsTheDialogWithItsTextInCapitals)
+{
+    Type(QStringLiteral("no pe-1é"));
+    EXPECT_EQ(Typed(), "NOPE1");
+    Submit();
+    EXPECT_EQ(Overlays().Loading()->Message(), EnterCodeUI::VALIDATING);
+    ASSERT_TRUE(WaitUntil([&] { return !Overlays().IsLoadingScreenOpen(); }));
+    EXPECT_TRUE(Notifies(WRONG_CODE));
+    ASSERT_TRUE(Dialog());
+    EXPECT_EQ(Typed(), "NOPE1");
+    EXPECT_EQ(State(), FSMManager::MAINMENU_STATE);
+}
+
+TEST_F(EnterCodeUITest, NothingTypedWarnsAndSendsNothing)
+{
+    Submit();
+    EXPECT_FALSE(Overlays().IsLoadingScreenOpen());
+    EXPECT_TRUE(Notifies(EnterCodeUI::EMPTY_CODE_WARNING));
+    EXPECT_TRUE(Dialog());
+}
+
+TEST_F(EnterCodeUITest, ARightCodeClosesTheDialogAndOpensTheCard)
+{
+    const QString code = MakeFriendsCard(m_server, FRIEND, RECIPIENT, TAKE_SECONDS);
+    ASSERT_FALSE(code.isEmpty());
+    Type(code.toLower());
+    Submit();
+    ASSERT_TRUE(WaitUntil([&] { return State() == FSMManager::EXPERIENCE_STATE; }));
+    EXPECT_FALSE(Dialog());
+    ASSERT_TRUE(m_experience);
+    EXPECT_NE(m_experience->m_iSessionID, Main::NEW_CARD);
+    EXPECT_EQ(m_experience->m_iSessionID, Store().SessionDetails()->SessionID());
+}
+
+TEST_F(EnterCodeUITest, TheBackKeyAndTheCloseButtonCloseTheDialogAndDoNothingElse)
+{
+    m_stage->KeyDown(Qt::Key_Back, {});
+    EXPECT_FALSE(Dialog());
+    EXPECT_EQ(Hub().HitAgainToCloseAppCounter(), 0);
+    Hub().ShowEnterCodeUI();
+    TapOn(Overlays().FindAs<platform::MovieClip>("ClosePopupBtn"));
+    EXPECT_FALSE(Dialog());
+}
