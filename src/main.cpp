@@ -50,14 +50,18 @@ bool HoldLoginFor(const QString& name, const AppSettings& settings, QString& err
     platform::Owner owner;
     QEventLoop loop;
     bool loggedIn = false;
-    social.m_loggedIn.Connect(owner, [&](const QString&, qint64) {
-        loggedIn = true;
-        loop.quit();
-    });
-    social.m_loginFailed.Connect(owner, [&](platform::SocialExtension::LoginError, const QString& message) {
-        error = message;
-        loop.quit();
-    });
+    social.m_loggedIn.Connect(owner,
+                              [&](const QString&, qint64)
+                              {
+                                  loggedIn = true;
+                                  loop.quit();
+                              });
+    social.m_loginFailed.Connect(owner,
+                                 [&](platform::SocialExtension::LoginError, const QString& message)
+                                 {
+                                     error = message;
+                                     loop.quit();
+                                 });
     social.Init(settings.facebookAppId, settings.serverUrl);
     social.LoginAs(name, FacebookManager::READ_PERMISSIONS);
     loop.exec();

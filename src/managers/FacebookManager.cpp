@@ -281,12 +281,10 @@ void FacebookManager::OnFriendsAnswer(const QString& json)
     friends.reserve(data.size());
     for (const auto& value : data)
         friends.push_back(value.toObject());
-    std::stable_sort(friends.begin(), friends.end(),
-                     [](const QJsonObject& a, const QJsonObject& b)
-                     {
-                         return a.value(FIRST_NAME).toString().compare(b.value(FIRST_NAME).toString(),
-                                                                      Qt::CaseInsensitive) < 0;
-                     });
+    std::stable_sort(
+        friends.begin(), friends.end(),
+        [](const QJsonObject& a, const QJsonObject& b)
+        { return a.value(FIRST_NAME).toString().compare(b.value(FIRST_NAME).toString(), Qt::CaseInsensitive) < 0; });
     hub->ResetFacebookFriends();
     for (const auto& friendObject : friends)
         hub->AddAndFillFacebookEntry(friendObject);

@@ -1,7 +1,7 @@
 #include "managers/UIManager.h"
 
-#include "core/ui/screens/MainMenuUI.h"
 #include "core/ui/screens/LoginUI.h"
+#include "core/ui/screens/MainMenuUI.h"
 #include "platform/display/Shape.h"
 
 UIManager::UIManager() = default;

@@ -66,18 +66,6 @@ protected:
         LogIn(PERSON);
     }
 
-    QString Token(const QString& person) const
-    {
-        return m_server
-            .Post(QStringLiteral("/people/login"),
-                  {{QStringLiteral("id"), person},
-                   {QStringLiteral("scope"), QStringLiteral("basic_info,email,user_birthday")}})
-            .Json()
-            .object()
-            .value(QStringLiteral("access_token"))
-            .toString();
-    }
-
     // The person's login is held and a new login state takes it up: the profile reaches the hub, which registers
     // them and goes on to the home screen.
     void LogIn(const QString& person)

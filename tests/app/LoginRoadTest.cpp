@@ -91,8 +91,12 @@ TEST_F(LoginRoadTest, ATypedNameLogsInAndTheConnectingMessagesCycleUntilTheRegis
     EXPECT_FALSE(Store().AccessToken().isEmpty());
     EXPECT_EQ(Hub().Facebook()->AccessToken(), Store().AccessToken());
     EXPECT_EQ(RecordingProxy::AsMap(m_proxy.Sent(QStringLiteral("register")).front()).value("fname"), "<b>Bo</b>");
-    const QStringList messages{"Connecting you to our world..", "Welcome to awesomeness", "Prepping up our interface",
-                               "Almost there...", "Lo and behold...", "Connecting you to our world.."};
+    const QStringList messages{"Connecting you to our world..",
+                               "Welcome to awesomeness",
+                               "Prepping up our interface",
+                               "Almost there...",
+                               "Lo and behold...",
+                               "Connecting you to our world.."};
     for (const QString& message : messages)
     {
         EXPECT_EQ(Loading(), message);
@@ -221,10 +225,12 @@ TEST_F(LoginRoadTest, TheImagePlaysOncePerTap)
     TapPart(QStringLiteral("LoginImage"));
     EXPECT_TRUE(image->IsPlaying());
     EXPECT_FALSE(Screen()->IsImageArmed());
-    ASSERT_TRUE(WaitUntil([&] {
-        Advance(33);
-        return Screen()->IsImageArmed();
-    }));
+    ASSERT_TRUE(WaitUntil(
+        [&]
+        {
+            Advance(33);
+            return Screen()->IsImageArmed();
+        }));
     EXPECT_EQ(image->CurrentFrame(), LoginUI::IMAGE_REST_FRAME);
     EXPECT_FALSE(image->IsPlaying());
 }

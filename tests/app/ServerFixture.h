@@ -34,10 +34,11 @@ protected:
     // Holds a login for the person, as a login on the sheet would; the next login state starts with it.
     void HoldLogin(const QString& person, const QString& scope = QStringLiteral("basic_info,email,user_birthday"))
     {
-        const QJsonObject answer =
-            m_server.Post(QStringLiteral("/people/login"), {{QStringLiteral("id"), person}, {QStringLiteral("scope"), scope}})
-                .Json()
-                .object();
+        const QJsonObject answer = m_server
+                                       .Post(QStringLiteral("/people/login"),
+                                             {{QStringLiteral("id"), person}, {QStringLiteral("scope"), scope}})
+                                       .Json()
+                                       .object();
         platform::HeldLogin held;
         held.token = answer.value(QStringLiteral("access_token")).toString();
         held.expiry = qint64(answer.value(QStringLiteral("expires")).toDouble());

@@ -19,8 +19,7 @@ namespace
 {
 const std::array<QString, 5> CONNECTING_MESSAGES{
     QStringLiteral("Connecting you to our world.."), QStringLiteral("Welcome to awesomeness"),
-    QStringLiteral("Prepping up our interface"), QStringLiteral("Almost there..."),
-    QStringLiteral("Lo and behold...")};
+    QStringLiteral("Prepping up our interface"), QStringLiteral("Almost there..."), QStringLiteral("Lo and behold...")};
 constexpr qint64 CONNECTING_MESSAGE_EVERY_MS = 2000;
 const QString SYNCING_FRIENDS = QStringLiteral("Syncing your friends' details!");
 const QString BIRTHDAY_FIELD = QStringLiteral("birthday");
@@ -60,10 +59,13 @@ void Main::OnFacebookLoggedIn()
     m_uiManager->RemoveLoginUI();
     m_iCurrChangingMessageIndex = 0;
     ShowLoadingUI(ConnectingMessage());
-    m_uConnectingMessagesChangeInterval->Every(CONNECTING_MESSAGE_EVERY_MS, [this] {
-        m_iCurrChangingMessageIndex = (m_iCurrChangingMessageIndex + 1) % int(CONNECTING_MESSAGES.size());
-        ShowLoadingUI(ConnectingMessage());
-    });
+    m_uConnectingMessagesChangeInterval->Every(CONNECTING_MESSAGE_EVERY_MS,
+                                               [this]
+                                               {
+                                                   m_iCurrChangingMessageIndex = (m_iCurrChangingMessageIndex + 1) %
+                                                                                 int(CONNECTING_MESSAGES.size());
+                                                   ShowLoadingUI(ConnectingMessage());
+                                               });
     GetMyFacebookDetails();
 }
 
@@ -129,8 +131,7 @@ void Main::LogoutFromFacebook()
 }
 
 void Main::ShowNewsFeed(const QString& kind, const QString& to, const QString& name, const QString& caption,
-                        const QString& message, const QString& description, const QString& link,
-                        const QString& picture)
+                        const QString& message, const QString& description, const QString& link, const QString& picture)
 {
     if (m_facebookManager)
         m_facebookManager->PostToNewsFeed(kind, to, name, caption, message, description, link, picture);

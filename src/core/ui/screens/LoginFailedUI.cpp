@@ -14,10 +14,12 @@ void LoginFailedUI::Build()
     m_loginFailedMC->GotoAndStop(m_loginFailedMC->FrameOfLabel(os) > 0 ? os : OTHER_FRAME);
     controls::OnRelease(*this, controls::Part(m_loginFailedMC, QStringLiteral("ContactUs")),
                         [this] { OnContactUsClicked(); });
-    controls::OnRelease(*this, controls::Part(m_loginFailedMC, QStringLiteral("OkayBtn")), [this] {
-        if (m_onOkay)
-            m_onOkay();
-    });
+    controls::OnRelease(*this, controls::Part(m_loginFailedMC, QStringLiteral("OkayBtn")),
+                        [this]
+                        {
+                            if (m_onOkay)
+                                m_onOkay();
+                        });
 }
 
 void LoginFailedUI::OnContactUsClicked()

@@ -35,10 +35,12 @@ void LoginUI::Build()
         m_loginImage->SetY(FullHeight() / 2);
         m_loginImage->GotoAndStop(IMAGE_REST_FRAME);
         // Back on its rest frame after a play, the image takes a tap again.
-        m_loginImage->AddFrameScript(IMAGE_REST_FRAME, [this] {
-            if (!IsImageArmed() && IsBuilt())
-                ArmImage();
-        });
+        m_loginImage->AddFrameScript(IMAGE_REST_FRAME,
+                                     [this]
+                                     {
+                                         if (!IsImageArmed() && IsBuilt())
+                                             ArmImage();
+                                     });
         ArmImage();
     }
     controls::OnRelease(*this, controls::Part(m_loginMC, QStringLiteral("WhyButton")), [this] { OpenWhyScreen(); });
@@ -88,10 +90,12 @@ void LoginUI::OpenWhyScreen()
     if (IsWhyFacebookOpen())
         return;
     m_loginMC->SetVisible(false);
-    m_whyFacebookUI = std::make_shared<WhyFacebookUI>([this] {
-        ShowLoginScreen();
-        HideWhyScreen();
-    });
+    m_whyFacebookUI = std::make_shared<WhyFacebookUI>(
+        [this]
+        {
+            ShowLoginScreen();
+            HideWhyScreen();
+        });
     AddChild(m_whyFacebookUI);
     // A failed panel stays above the page.
     if (m_loginFailedUI)

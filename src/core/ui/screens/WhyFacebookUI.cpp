@@ -36,10 +36,12 @@ void WhyFacebookUI::Build()
     const QRectF back = m_backBtn->BoundsIn(this);
     m_backBtn->SetPosition(m_backBtn->X() + MARGIN - back.left(),
                            m_backBtn->Y() + FullHeight() - MARGIN - back.bottom());
-    controls::OnRelease(*this, m_backBtn, [this] {
-        if (m_onBack)
-            m_onBack();
-    });
+    controls::OnRelease(*this, m_backBtn,
+                        [this]
+                        {
+                            if (m_onBack)
+                                m_onBack();
+                        });
 }
 
 void WhyFacebookUI::TearDown()
