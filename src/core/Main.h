@@ -5,6 +5,7 @@
 
 #include "core/AppSettings.h"
 #include "platform/display/DisplayContainer.h"
+#include "platform/motion/Scheduler.h"
 
 #include <QJsonArray>
 #include <QString>
@@ -297,6 +298,9 @@ private:
     bool m_bIsFirstTimeSinceLogin = false;
     // Login road.
     std::shared_ptr<FacebookManager> m_facebookManager;
+    // The layer of an ended login, let go of on the next turn.
+    std::shared_ptr<FacebookManager> m_retiredFacebookManager;
+    platform::Timer m_retireFacebookManager;
     int m_iCurrChangingMessageIndex = 0;
     std::unique_ptr<platform::Timer> m_uConnectingMessagesChangeInterval;
     // From the grant of the birthday permission until its sync has ended, well or not.

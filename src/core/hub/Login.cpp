@@ -29,10 +29,13 @@ void Main::MakeFacebookLayer()
 {
     // The layer before may be reporting right now (a logout leads here): it falls silent at once and is let go of
     // on the next turn, once its report has returned.
-    if (const auto previous = std::exchange(m_facebookManager, nullptr))
+    // It is held by the hub meanwhile, so that it can never outlive the hub (a queued event that owned it would
+    // be destroyed with the application, after the event loop's own locks are taken).
+    if (auto previous = std::exchange(m_facebookManager, nullptr))
     {
         previous->Retire();
-        QTimer::singleShot(0, QCoreApplication::instance(), [previous] {});
+        m_retiredFacebookManager = std::move(previous);
+        m_retireFacebookManager.Once(0, [this] { m_retiredFacebookManager.reset(); });
     }
     m_facebookManager = std::make_shared<FacebookManager>(m_settings.facebookAppId, m_settings.serverUrl);
 }
