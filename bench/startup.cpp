@@ -114,6 +114,11 @@ int main(int argc, char** argv)
     for (int i = 0; i < RUNS; ++i)
     {
         QTemporaryDir data;
+        // A returning user: the first-run hints are behind them, so the home screen stands still once shown.
+        QFile prefs(data.filePath("appData.prefs.json"));
+        prefs.open(QIODevice::WriteOnly);
+        prefs.write(R"({"showinst":"1","review":"1"})");
+        prefs.close();
         const auto a = Measure(BIN + "/vemblo-rorir", {"--server", url, "--data", data.path(), "--user", "Ada Hart"},
                                "home screen shown");
         const auto b = Measure(BIN + "/bench-bare_window", {}, "first frame");
