@@ -53,6 +53,17 @@ protected:
         ASSERT_TRUE(WaitUntil([&] { return m_proxy.Answered(QStringLiteral("registeruserfriends")).size() == 1; }));
     }
 
+    // Every text field of the stage whose text holds `part`.
+    static void TextsWith(const platform::DisplayObject::Ptr& node, const QString& part,
+                          std::vector<platform::TextField::Ptr>& found)
+    {
+        if (auto text = std::dynamic_pointer_cast<platform::TextField>(node); text && text->Text().contains(part))
+            found.push_back(text);
+        if (const auto container = std::dynamic_pointer_cast<platform::DisplayContainer>(node))
+            for (const auto& child : container->Children())
+                TextsWith(child, part, found);
+    }
+
     // Reads are counted by their answers: they carry no form.
     int Reads(const QString& path) const { return int(m_proxy.Answered(path).size()); }
 
@@ -108,8 +119,18 @@ TEST_F(LoginRoadTest, ATypedNameLogsInAndTheConnectingMessagesCycleUntilTheRegis
     const QString shown = Loading();
     Advance(MESSAGE_EVERY_MS);
     EXPECT_EQ(Loading(), shown);
-    const auto field = m_stage->FindByName(QStringLiteral("nameField"));
-    EXPECT_FALSE(field);
+    // The side menu names the user: as the text that was typed, never read as markup.
+    ASSERT_TRUE(WaitUntil(
+        [&]
+        {
+            std::vector<platform::TextField::Ptr> found;
+            TextsWith(m_stage, QStringLiteral("<b>Bo</b>"), found);
+            return !found.empty();
+        }));
+    std::vector<platform::TextField::Ptr> found;
+    TextsWith(m_stage, QStringLiteral("<b>Bo</b>"), found);
+    for (const auto& text : found)
+        EXPECT_FALSE(text->IsHtml()) << text->Text().toStdString();
 }
 
 TEST_F(LoginRoadTest, AHeldLoginGoesStraightToTheProfileAndTheFriendsGoOncePerLogin)
