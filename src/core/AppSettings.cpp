@@ -1,5 +1,7 @@
 #include "core/AppSettings.h"
 
+#include "platform/net/HttpClient.h"
+
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSettings>
@@ -24,10 +26,6 @@ QUrl Under(const QUrl& base, const QString& path)
     return url;
 }
 
-bool IsWebAddress(const QUrl& url)
-{
-    return url.isValid() && (url.scheme() == "http" || url.scheme() == "https") && !url.host().isEmpty();
-}
 } // namespace
 
 AppSettings AppSettings::Defaults(const QUrl& serverUrl)
@@ -48,7 +46,7 @@ AppSettings AppSettings::Defaults(const QUrl& serverUrl)
 
 std::optional<AppSettings> AppSettings::Load(const QString& iniFile, const QUrl& serverUrl, QString& error)
 {
-    if (!IsWebAddress(serverUrl))
+    if (!platform::HttpClient::IsWebAddress(serverUrl))
     {
         error = QStringLiteral("--server must be an http or https address: %1").arg(serverUrl.toString());
         return std::nullopt;
@@ -102,7 +100,7 @@ std::optional<AppSettings> AppSettings::Load(const QString& iniFile, const QUrl&
         if (!ini.contains(name))
             continue;
         *url = QUrl(ini.value(name).toString());
-        if (!IsWebAddress(*url))
+        if (!platform::HttpClient::IsWebAddress(*url))
         {
             error = QStringLiteral("%1 must be an http or https address").arg(name);
             return std::nullopt;

@@ -140,13 +140,6 @@ bool IsPresent(const QJsonObject& answer, const QString& key)
     return answer.contains(key) && !answer.value(key).isNull() && !answer.value(key).isUndefined();
 }
 
-bool IsEndpoint(const QString& text)
-{
-    const QUrl url(text);
-    return url.isValid() && (url.scheme() == QStringLiteral("http") || url.scheme() == QStringLiteral("https")) &&
-           !url.host().isEmpty();
-}
-
 RetryPolicy::Hooks HubHooks()
 {
     return {[]
@@ -262,7 +255,7 @@ void PHPManager::OnMaintenanceAnswer(const QString& text)
         return;
     }
     const QString endpoint = answer.value(KEY_URL).toString();
-    if (!IsEndpoint(endpoint))
+    if (!platform::HttpClient::IsWebAddress(QUrl(endpoint)))
         return giveUp();
     m_policy.Succeeded(QStringLiteral("PingMaintenancePHP"));
     if (IsPresent(answer, KEY_MINOR))

@@ -26,7 +26,8 @@ StageWindow::StageWindow(Stage::Ptr stage) : m_stage(std::move(stage))
     setFlag(Qt::WindowMaximizeButtonHint, false);
     m_stage->m_onNeedsPaint = [this] { requestUpdate(); };
     m_stage->m_onPaintNow = [this] { update(); };
-    m_stage->m_onSoftKeyboard = [](bool show) {
+    m_stage->m_onSoftKeyboard = [](bool show)
+    {
         if (auto* im = QGuiApplication::inputMethod())
             show ? im->show() : im->hide();
     };
@@ -61,18 +62,22 @@ void StageWindow::resizeEvent(QResizeEvent* event)
     QRasterWindow::resizeEvent(event);
 }
 
-QPointF StageWindow::ToStage(QPointF windowPos) const
+QPointF StageWindow::StageOffset() const
 {
     const QSizeF shown = QSizeF(m_stage->Size()) * m_scale;
-    const QPointF offset((width() - shown.width()) / 2, (height() - shown.height()) / 2);
-    return (windowPos - offset) / m_scale;
+    return {(width() - shown.width()) / 2, (height() - shown.height()) / 2};
+}
+
+QPointF StageWindow::ToStage(QPointF windowPos) const
+{
+    return (windowPos - StageOffset()) / m_scale;
 }
 
 void StageWindow::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     const QSizeF shown = QSizeF(m_stage->Size()) * m_scale;
-    const QPointF offset((width() - shown.width()) / 2, (height() - shown.height()) / 2);
+    const QPointF offset = StageOffset();
     QRegion area = m_stage->CollectDamage();
     // Whatever the window system asked for on its own (an exposure) is painted too.
     for (const QRect& r : event->region())
@@ -162,9 +167,7 @@ bool StageWindow::event(QEvent* event)
             m_stage->DropDamage();
             break;
         }
-        const QSizeF shown = QSizeF(m_stage->Size()) * m_scale;
-        const QPointF offset((width() - shown.width()) / 2, (height() - shown.height()) / 2);
-        update(QRectF(offset + damage.topLeft() * m_scale, QSizeF(damage.size()) * m_scale)
+        update(QRectF(StageOffset() + damage.topLeft() * m_scale, QSizeF(damage.size()) * m_scale)
                    .toAlignedRect()
                    .adjusted(-1, -1, 1, 1));
         // The window's own handling of this event paints what update() marked.

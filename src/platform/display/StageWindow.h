@@ -29,6 +29,8 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    // Where the stage's top left lies in the window: the stage is centred when the shapes differ.
+    QPointF StageOffset() const;
     QPointF ToStage(QPointF windowPos) const;
     void UpdateScale();
 

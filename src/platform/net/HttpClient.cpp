@@ -23,18 +23,18 @@ namespace
 constexpr int FIRST_SUCCESS_STATUS = 200;
 constexpr int FIRST_STATUS_AFTER_SUCCESS = 300;
 
-bool IsWebAddress(const QUrl& url)
-{
-    const QString scheme = url.scheme().toLower();
-    return url.isValid() && !url.host().isEmpty() &&
-           (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
-}
-
 bool IsSuccess(int status)
 {
     return status >= FIRST_SUCCESS_STATUS && status < FIRST_STATUS_AFTER_SUCCESS;
 }
 } // namespace
+
+bool HttpClient::IsWebAddress(const QUrl& url)
+{
+    const QString scheme = url.scheme().toLower();
+    return url.isValid() && !url.host().isEmpty() &&
+           (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
+}
 
 struct HttpClient::Call
 {

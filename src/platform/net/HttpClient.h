@@ -61,6 +61,8 @@ public:
 
     // Every byte outside the unreserved characters is percent-encoded, so Base64's '+', '/' and '=' arrive intact.
     static QByteArray EncodeForm(const Form& variables);
+    // An http or https address with a host: the only kind this client opens.
+    static bool IsWebAddress(const QUrl& url);
 
 private:
     struct Answer
