@@ -11,6 +11,7 @@
 #include "core/ui/screens/MainMenuUI.h"
 #include "core/utilities/Controls.h"
 #include "managers/UIManager.h"
+#include "platform/device/HeldLogin.h"
 
 namespace
 {
@@ -103,4 +104,27 @@ TEST_F(Journey, LogInReachHomeAndEnterCodesFromTheMenu)
     }));
     EXPECT_FALSE(Overlays().IsEnterCodeUIOpen());
     EXPECT_NE(Store().SessionDetails()->SessionID(), -1);
+}
+
+TEST_F(Journey, LogOutFromTheMenuLeadsBackToTheLogin)
+{
+    LogIn("Journey Leaver");
+    Tap({320, 700});
+    Advance(1000);
+    TapNode(Overlays().Header()->FindByName("MenuBtn"));
+    Advance(MENU_SLIDE_MS);
+    TapNode(m_document->MaaPanel()->Row("MenuLogOutItem"));
+    Advance(MENU_SLIDE_MS);
+    ASSERT_TRUE(Overlays().Confirmation());
+
+    TapNode(controls::Part(Overlays().FindAs<platform::MovieClip>("ConfirmationMC"), "Yesbtn"));
+    ASSERT_TRUE(WaitUntil([&] {
+        Advance(0);
+        return State() == FSMManager::LOGIN_STATE && Hub().Screens()->Login() != nullptr;
+    }));
+    EXPECT_FALSE(Overlays().Confirmation());
+    EXPECT_FALSE(Overlays().Header());
+    EXPECT_EQ(Store().AccessToken(), "");
+    // The login is no longer held, so the next start asks again.
+    EXPECT_FALSE(platform::HeldLogin::Load().has_value());
 }

@@ -27,7 +27,13 @@ void ConfirmationUI::OnYesClicked()
     // The hub may replace or remove this panel while it acts, so nothing of this object is touched after.
     const QString kind = m_strKind;
     hub->RemoveConfirmationUI();
-    if (kind == CREATE_SESSION_FAILED || kind == VOICE_UPLOAD_FAILED)
+    if (kind == PANEL_FOR_LOGOUT)
+    {
+        if (auto* analytics = AnalyticsManager::GetInstance())
+            analytics->MenuLogOutYesClicked();
+        hub->LogoutFromFacebook();
+    }
+    else if (kind == CREATE_SESSION_FAILED || kind == VOICE_UPLOAD_FAILED)
         hub->RetryPHPFailedFunction();
     else if (kind == PANEL_FOR_PLAN_BACK)
     {
