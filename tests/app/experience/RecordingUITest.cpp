@@ -164,10 +164,12 @@ TEST_F(RecordingUITest, AStopTapOpensTheWindowOnTheWholeSceneAndOffersTheTake)
     EXPECT_DOUBLE_EQ(PartOf("CircleWhite")->Alpha(), 0);
 
     // Where the record and edit buttons were, nothing answers.
-    const QRectF edit = OnStage("EditBtn");
-    Tap(edit.center());
+    Tap(OnStage("EditBtn").center());
+    Tap(OnStage("RecordBtn").center());
     EXPECT_EQ(CountOf(AnalyticsManager::EDIT_CLICKED), 0);
     EXPECT_EQ(CountOf(AnalyticsManager::RECORD_CLICKED), 0);
+    EXPECT_EQ(CountOf(AnalyticsManager::RECORD_STOPPED), 1);
+    EXPECT_EQ(m_screen->GetCurrentRecordingState(), RecordingUI::RECORD_COMPLETE);
 }
 
 TEST_F(RecordingUITest, ListenTurnsToPauseAndBackAndTheEndOfThePlaybackReadiesItAgain)
