@@ -17,6 +17,8 @@ public:
 
     const platform::MovieClip::Ptr& Animation() const { return m_animation; }
     void SetAnimation(platform::MovieClip::Ptr animation) { m_animation = std::move(animation); }
+    const platform::MovieClip::Ptr& AssetMovieClip() const { return m_animation; }
+    void SetAssetMovieClip(platform::MovieClip::Ptr clip) { m_animation = std::move(clip); }
     // The asset's id as decimal text.
     const QString& AssetName() const { return m_strAssetName; }
     void SetAssetName(const QString& name) { m_strAssetName = name; }
