@@ -67,6 +67,8 @@ public:
     void ChangeDashboardIcon(int count);
     bool IsInfoPanelOpen() const;
     void RemoveInfoPanel();
+    // The app has no share panel yet.
+    bool IsSharePanelOpen() const { return false; }
 
     // The exit toast.
     void ShowToastInstruction(const QString& text);

@@ -30,6 +30,7 @@ class NotificationsManager;
 class PHPManager;
 class IExperience;
 class PreferencesManager;
+class SessionData;
 class UIManager;
 class VozuRedaruv;
 class QJsonArray;
@@ -105,6 +106,8 @@ public:
     void ChangeStateToExperience();
     void ChangeStateToInvite();
     void ChangeStateToDashboard();
+    // The planning page of the card just recorded; leaving "experience" removes the experience.
+    void ShowPlanPage();
     void OnInitialStateEntered();
     void OnLoginStateEntered();
     void OnLoginStateExit();
@@ -139,8 +142,7 @@ public:
     void OnFriendsDataUpdateFailed();
     void LogoutFromFacebook();
     void ShowNewsFeed(const QString& kind, const QString& to, const QString& name, const QString& caption,
-                      const QString& message, const QString& description, const QString& link,
-                      const QString& picture);
+                      const QString& message, const QString& description, const QString& link, const QString& picture);
     const QString& ConnectingMessage() const;
 
     // Requests, registration and friends: the user's own profile is registered with the server; each friends
@@ -171,6 +173,10 @@ public:
     void CheckForDashboardNotification(const QJsonArray& cards);
     // Appends a card-list record unless one with its card id is there.
     void AddSessionToPreviousDashboardData(const QJsonObject& record);
+    // The card as it now stands (messages, likes, end date) in place of its record, or appended.
+    void AddSessionToPrevDBData(const SessionData& card);
+    // The card's authors and end date brought up to date in its record, which is added first when missing.
+    void UpdateSessionStatusInPrevDBData(int sessionID, const SessionData& card);
     // The registration's read of this user's snapshot has ended; a count that waited for it runs now.
     void OnPreviousDashboardDataRead(const QString& fbid);
 
@@ -208,6 +214,9 @@ public:
     void ChangeDashboardIcon(int count);
     bool IsInfoPanelOpen() const;
     void RemoveInfoPanel();
+    void TweenToExitInfoPanel();
+    // True while a share panel exists, also while it slides out.
+    bool IsSharePanelOpen() const;
     void OnHomeClicked();
     void OnDashboardClicked();
 
@@ -272,6 +281,8 @@ private:
     void ForgetPreviousDashboardRead();
     // Sets both badges from the changes of the cards since the snapshot.
     void CountDashboardChanges(const QJsonArray& cards);
+    // Keeps the records as the snapshot's text and writes it for the user.
+    void StorePreviousDashboardData(const QJsonArray& records);
     // Home road: the review dialog, once per installation, for a list of three cards or more.
     void ApplyReviewPrompt(const QJsonArray& cards);
     // Back key: the press that counts toward leaving the app.

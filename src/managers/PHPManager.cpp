@@ -140,27 +140,11 @@ bool IsPresent(const QJsonObject& answer, const QString& key)
     return answer.contains(key) && !answer.value(key).isNull() && !answer.value(key).isUndefined();
 }
 
-RetryPolicy::Hooks HubHooks()
-{
-    return {[]
-            {
-                const auto& network = platform::NetworkInformation::Instance();
-                return network.IsConnected() || network.IsConnectedByWifi();
-            },
-            [](const QString& title, const QString& message)
-            {
-                if (Main* hub = Main::GetInstance())
-                    hub->ShowRetryUI(title, message);
-            },
-            []
-            {
-                if (Main* hub = Main::GetInstance())
-                    hub->RemoveRetryUI();
-            }};
-}
 } // namespace
 
-PHPManager::PHPManager(QUrl maintenanceUrl) : PHP_LOCATION(std::move(maintenanceUrl)), m_policy(HubHooks()) {}
+PHPManager::PHPManager(QUrl maintenanceUrl) : PHP_LOCATION(std::move(maintenanceUrl)), m_policy(RetryPolicy::HubHooks())
+{
+}
 
 PHPManager::~PHPManager() = default;
 

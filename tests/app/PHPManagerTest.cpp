@@ -72,7 +72,8 @@ protected:
         const auto friends = m_proxy.Answered(QStringLiteral("registeruserfriends")).size();
         Hub().ChangeStateToLogin();
         EXPECT_TRUE(WaitUntil(
-            [&] {
+            [&]
+            {
                 return m_proxy.Answered(QStringLiteral("getmooddetails")).size() > occasions &&
                        !Store().EventList()->empty() &&
                        m_proxy.Answered(QStringLiteral("registeruserfriends")).size() > friends;
@@ -412,7 +413,8 @@ TEST_F(PHPManagerTest, ARightCodeRecordsTheCardAndJoinsIt)
     EXPECT_EQ(Last("addtoinviteelist"), (Variables{{"action", "addtoinviteelist"},
                                                    {"ssid", QString::number(card.value("sessionID").toInt())},
                                                    {"muid", QString::number(Store().LocalUserQVEntry()->MUID())}}));
-    EXPECT_FALSE(Overlays().IsLoadingScreenOpen());
+    // The validating overlay is gone; the card's experience may have put up its own.
+    EXPECT_FALSE(Overlays().Loading() && Overlays().Loading()->Message() == PHPManager::LOADING_VALIDATING);
     EXPECT_TRUE(LoggedAnalytics().contains(AnalyticsManager::ENTERCODE_CORRECT));
 
     const QJsonArray snapshot = QJsonDocument::fromJson(Store().PreviousDashboardData().toUtf8()).array();

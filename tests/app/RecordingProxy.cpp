@@ -104,6 +104,15 @@ void RecordingProxy::Release()
         Reply(answer);
 }
 
+void RecordingProxy::ReleaseOne()
+{
+    if (m_waiting.empty())
+        return;
+    const Answer answer = m_waiting.front();
+    m_waiting.erase(m_waiting.begin());
+    Reply(answer);
+}
+
 void RecordingProxy::OnReadable(QTcpSocket* socket)
 {
     QByteArray& buffer = m_buffers[socket];

@@ -29,8 +29,8 @@ public:
     void ForwardTo(const QString& serverUrl) { m_serverUrl = serverUrl; }
     QString Url() const;
 
-    // An action is a post's "action" variable, or else the request's path ("/graph/me"). The forms posted with this action,
-    // in the order they arrived.
+    // An action is a post's "action" variable, or else the request's path ("/graph/me"). The forms posted with this
+    // action, in the order they arrived.
     QList<Form> Sent(const QString& action) const;
     int Count(const QString& action) const { return int(Sent(action).size()); }
     // The answers that reached the app for this action, after any rewrite.
@@ -39,6 +39,8 @@ public:
     void Hold(const QString& action) { m_held.insert(action, true); }
     // Sends every held answer on and stops holding.
     void Release();
+    // Sends the oldest held answer on; the holding goes on.
+    void ReleaseOne();
     int HeldCount() const { return int(m_waiting.size()); }
     void RewriteAnswers(const QString& action, Rewrite rewrite) { m_rewrites.insert(action, std::move(rewrite)); }
     // The next `times` posts of this action are answered with a server error and never reach the server.

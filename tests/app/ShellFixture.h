@@ -2,6 +2,7 @@
 // The app started on its offscreen stage with the start-up's loading overlay lifted, so that a test can put it in
 // a navigation state and press the back key or tap the header as a user would.
 
+#include "AnalyticsLines.h"
 #include "AppFixture.h"
 
 #include "core/GlobalUIManager.h"
@@ -43,15 +44,7 @@ protected:
     void TapOn(const platform::DisplayObject::Ptr& node) { Tap(node->BoundsIn(nullptr).center()); }
 
     // Every analytics line written so far.
-    QList<QJsonObject> Analytics() const
-    {
-        QList<QJsonObject> lines;
-        const auto bytes = platform::StorageFolder::Instance().Read(platform::AnalyticsService::FILE_NAME);
-        for (const QByteArray& line : bytes.value_or(QByteArray()).split('\n'))
-            if (!line.isEmpty())
-                lines << QJsonDocument::fromJson(line).object();
-        return lines;
-    }
+    QList<QJsonObject> Analytics() const { return AnalyticsLines(); }
     bool Logged(const QString& name, const QString& key, const QString& value) const
     {
         for (const auto& line : Analytics())

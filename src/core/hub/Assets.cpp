@@ -7,6 +7,8 @@
 #include "core/VozuRedaruv.h"
 #include "core/wrappers/AssetsWrapper.h"
 #include "managers/DownloadManager.h"
+#include "recordamessage/core/RecordAMessageMain.h"
+#include "recordamessage/managers/SoundManager.h"
 
 #include <algorithm>
 
@@ -83,8 +85,14 @@ void Main::CheckForExperienceStateToShiftTo()
 {
     if (!m_experienceClassObject)
         return;
+    // Held through both calls, and the list with it, whatever the experience does meanwhile.
+    const auto experience = m_experienceClassObject;
+    const auto assets = m_assetsWrapper;
     // The whole list, sounds included, not only the batch.
-    m_experienceClassObject->CheckForStateToShiftTo(*m_assetsWrapper);
+    experience->CheckForStateToShiftTo(*assets);
+    if (const auto cardPlayer = std::dynamic_pointer_cast<recordamessage::RecordAMessageMain>(experience))
+        if (recordamessage::SoundManager* sounds = cardPlayer->Sounds())
+            sounds->ExtractAndLoadSounds(*assets);
 }
 
 void Main::ResetDownloadingBoolean()

@@ -43,6 +43,17 @@ void Main::RemoveInfoPanel()
         m_globalUIManager->RemoveInfoPanel();
 }
 
+void Main::TweenToExitInfoPanel()
+{
+    // The panel has no slide of its own yet: it goes at once.
+    RemoveInfoPanel();
+}
+
+bool Main::IsSharePanelOpen() const
+{
+    return m_globalUIManager && m_globalUIManager->IsSharePanelOpen();
+}
+
 void Main::OnHomeClicked()
 {
     ChangeStateToMainMenu();

@@ -49,6 +49,11 @@ void Main::ChangeStateToDashboard()
     m_fsmManager->SwitchState(FSMManager::DASHBOARD_STATE);
 }
 
+void Main::ShowPlanPage()
+{
+    m_fsmManager->SwitchState(FSMManager::CREATENEW_STATE);
+}
+
 void Main::OnInitialStateEntered()
 {
     m_PHPManager->PingMaintenancePHP();

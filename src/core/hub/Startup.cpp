@@ -16,13 +16,14 @@
 #include "managers/PreferencesManager.h"
 #include "managers/UIManager.h"
 #include "platform/device/Application.h"
+#include "platform/device/MailComposer.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Stage.h"
 #include "platform/motion/Scheduler.h"
 #include "platform/net/HttpClient.h"
-#include "platform/device/MailComposer.h"
 #include "platform/net/NetworkInformation.h"
 #include "platform/net/ReachabilityMonitor.h"
+#include "recordamessage/core/RecordAMessageMain.h"
 
 using namespace platform;
 
@@ -93,19 +94,21 @@ void Main::StartUp()
     AddChild(m_globalUIManager);
 
     m_pictureClient = std::make_unique<HttpClient>();
-    FacebookEntry::SetPictureLoader([this](const QUrl& address, std::function<void(const QImage&)> done) {
-        LoadPicture(address, *this, std::move(done));
-    });
+    FacebookEntry::SetPictureLoader([this](const QUrl& address, std::function<void(const QImage&)> done)
+                                    { LoadPicture(address, *this, std::move(done)); });
     m_facebookEntryWrapper = std::make_unique<FacebookEntryWrapper>();
     m_PHPManager = std::make_unique<PHPManager>(m_settings.maintenanceUrl);
     m_eventWrapper = std::make_unique<EventsWrapper>();
     // Entering "initial" sends the maintenance check before anything below exists; its answer comes later.
     m_fsmManager = std::make_unique<FSMManager>();
-    m_downloadManager = std::make_unique<DownloadManager>(DownloadManager::Reports{
-        [this](AssetEntry& asset) { AnAssetHasBeenDownloaded(asset); },
-        [this] { CheckForExperienceStateToShiftTo(); }, [this] { GivenAssetsDownloaded(); }});
+    m_downloadManager = std::make_unique<DownloadManager>(
+        DownloadManager::Reports{[this](AssetEntry& asset) { AnAssetHasBeenDownloaded(asset); },
+                                 [this] { CheckForExperienceStateToShiftTo(); }, [this] { GivenAssetsDownloaded(); }});
     m_prefsManager = std::make_unique<PreferencesManager>();
     m_assetsWrapper = std::make_shared<AssetsWrapper>();
+
+    // The one experience package the app knows.
+    SetExperienceMaker(RECORD_A_MESSAGE_PACKAGE, [] { return std::make_shared<recordamessage::RecordAMessageMain>(); });
 
     NetworkInformation::Instance().SetServerAddress(m_settings.serverUrl);
     NetworkInformation::Instance().Changed.Connect(*this, [this] { OnNetworkChanged(); });

@@ -1,5 +1,27 @@
 #include "core/utilities/RetryPolicy.h"
 
+#include "core/Main.h"
+#include "platform/net/NetworkInformation.h"
+
+RetryPolicy::Hooks RetryPolicy::HubHooks()
+{
+    return {[]
+            {
+                const auto& network = platform::NetworkInformation::Instance();
+                return network.IsConnected() || network.IsConnectedByWifi();
+            },
+            [](const QString& title, const QString& message)
+            {
+                if (Main* hub = Main::GetInstance())
+                    hub->ShowRetryUI(title, message);
+            },
+            []
+            {
+                if (Main* hub = Main::GetInstance())
+                    hub->RemoveRetryUI();
+            }};
+}
+
 void RetryPolicy::Sent(const Request& request)
 {
     m_interval.Every(m_intervalTimer, [this] { CheckForInternetAtInterval(); });

@@ -38,6 +38,8 @@ public:
     };
 
     explicit RetryPolicy(Hooks hooks) : m_hooks(std::move(hooks)) {}
+    // The app's hooks: the device's network state, and the hub's retry dialog.
+    static Hooks HubHooks();
 
     // Right after a request is handed to the client: the poll starts again and the request fills the slot.
     void Sent(const Request& request);

@@ -46,7 +46,7 @@ public:
     // The card id the experience was opened with; -1 for a new card.
     int SSID() const { return m_iSSID; }
     // The asset list of the last finished batch; the scene finds each message's files in it.
-    AssetsWrapper* RefAssetsWrapper() const { return m_refAssetsWrapper; }
+    AssetsWrapper* RefAssetsWrapper() const { return m_refAssetsWrapper.get(); }
 
     // Loading.
     void SwitchToInitialState();
@@ -112,6 +112,9 @@ protected:
 
 private:
     void deinit();
+    // The header's title in the picker and the recording step: the card's name, or the occasion's for a new card.
+    QString CharacterSelectionTitle() const;
+    void ShowPicker();
 
     inline static RecordAMessageMain* s_instance = nullptr;
     int m_iSSID = -1;
@@ -121,9 +124,11 @@ private:
     std::shared_ptr<MicManager> m_micManager;
     std::shared_ptr<SceneRenderer> m_sceneRenderer;
     std::unique_ptr<SoundManager> m_soundManager;
-    AssetsWrapper* m_refAssetsWrapper = nullptr;
+    // Held, so that a list the hub replaces meanwhile stays whole for the scene that reads it.
+    std::shared_ptr<AssetsWrapper> m_refAssetsWrapper;
     bool m_bHasPlaybackUIBeenShown = false;
-    bool m_bTornDown = false;
+    // From the end of Init until the removal from the display, which tears the experience down once.
+    bool m_bTeardownArmed = false;
 };
 
 } // namespace recordamessage

@@ -3,6 +3,7 @@
 // analytics event for the three states the user sees, and the state before the one being left.
 
 #include "platform/fsm/StateMachine.h"
+#include "platform/motion/Owner.h"
 
 #include <QString>
 
@@ -25,12 +26,17 @@ public:
 
     void InitializeFSM();
     void SwitchState(const QString& name);
+    // "" once the machine has been let go of.
     QString CurrentState() const;
     const QString& PreviousState() const { return m_strPreviousState; }
     void DeInitialize();
 
 private:
+    platform::Owner m_owner;
     std::unique_ptr<platform::StateMachine> ramFSM;
+    // DeInitialize runs inside the machine's own change to "final", which still has its last step to take: the
+    // machine is let go of with the manager, not while it is at work.
+    std::unique_ptr<platform::StateMachine> m_releasedFSM;
     QString m_strTempPreviousState;
     QString m_strPreviousState;
 };

@@ -2,10 +2,14 @@
 // The experience's sound player: it fetches a card's voices into memory, plays one at a time and reports the end
 // of each; it also fetches the mood's background sounds and loops the one of the background in view.
 
+#include "platform/audio/StreamedSound.h"
 #include "platform/motion/Owner.h"
+#include "platform/net/HttpClient.h"
 
 #include <QString>
 #include <QStringList>
+
+#include <vector>
 
 class AssetsWrapper;
 
@@ -15,6 +19,10 @@ namespace recordamessage
 class SoundManager : public platform::Owner
 {
 public:
+    inline static const QString LOADING_VOICES = QStringLiteral("Loading Voice Messages.. ");
+    // What follows a background's asset id in the name of its sound.
+    inline static const QString SOUND_SUFFIX = QStringLiteral("_Sound");
+
     SoundManager();
     ~SoundManager() override;
     static SoundManager* GetInstance();
@@ -30,9 +38,35 @@ public:
     void StopCurrentBGSound();
     void ResetData();
 
+    // What the player holds, for the screens' tests.
+    int RequestedCount() const { return m_iRequestedCount; }
+    int CompletedCount() const { return m_iCompletedCount; }
+    int VoiceCount() const { return static_cast<int>(m_lstVoices.size()); }
+    int BackgroundSoundCount() const { return static_cast<int>(m_lstBackgroundSounds.size()); }
+    bool IsVoicePlaying() const { return m_voiceChannel && m_voiceChannel->IsPlaying(); }
+    bool IsBGSoundPlaying() const { return m_bgChannel && m_bgChannel->IsPlaying(); }
+    const platform::StreamedSound::Ptr& CurrentBGSound() const { return m_currentBGSound; }
+
 private:
+    struct BackgroundSound
+    {
+        int id = -1;
+        QString name;
+        platform::StreamedSound::Ptr sound;
+    };
+    void OnVoiceLoaded();
+
     inline static SoundManager* s_instance = nullptr;
+    // First, so that it goes last: every sound's load runs through it.
+    platform::HttpClient m_client;
+    std::vector<platform::StreamedSound::Ptr> m_lstVoices;
+    int m_iRequestedCount = 0;
+    int m_iCompletedCount = 0;
     bool m_bAllSoundsHaveBeenDownloaded = false;
+    platform::SoundChannel::Ptr m_voiceChannel;
+    std::vector<BackgroundSound> m_lstBackgroundSounds;
+    platform::StreamedSound::Ptr m_currentBGSound;
+    platform::SoundChannel::Ptr m_bgChannel;
 };
 
 } // namespace recordamessage

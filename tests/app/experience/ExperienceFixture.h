@@ -1,26 +1,163 @@
 #pragma once
-// The app on its offscreen stage, with what the experience's tests read back: the notice on show and how often an
-// analytics event was logged.
+// The real app behind a recording proxy against the real server, logged in and on the home screen, with the app's
+// own record-a-message experience: a new card opens as a tap on an occasion opens it, a friend's card as a card of
+// the list does. Every address the server gives (assets, voices, sounds) leads through the proxy too.
 
-#include "../ShellFixture.h"
+#include "app/AnalyticsLines.h"
+#include "app/FriendsCard.h"
+#include "app/ProxyFixture.h"
+#include "app/TestAssets.h"
 
+#include "core/entries/SessionDetailsData.h"
+#include "core/ui/header/HeaderUI.h"
+#include "core/ui/overlays/LoadingUI.h"
 #include "core/ui/overlays/NotificationsUI.h"
+#include "core/ui/screens/MainMenuUI.h"
+#include "core/wrappers/AssetsWrapper.h"
+#include "managers/PreferencesManager.h"
+#include "managers/UIManager.h"
+#include "recordamessage/core/RecordAMessageMain.h"
+#include "recordamessage/core/SceneRenderer.h"
+#include "recordamessage/managers/FSMManager.h"
+#include "recordamessage/managers/MicManager.h"
+#include "recordamessage/managers/PHPManager.h"
+#include "recordamessage/managers/SoundManager.h"
+#include "recordamessage/managers/UIManager.h"
 
-class ExperienceFixture : public ShellFixture
+#include <QJsonArray>
+
+using ExperienceStates = recordamessage::FSMManager;
+
+class ExperienceFixture : public ProxyFixture
 {
 protected:
-    // The notice on show once the bar has had time to slide in; none when there is no bar.
-    QString NoticeShown()
+    inline static const QString PERSON = QStringLiteral("1001");
+    inline static const QString FRIEND = QStringLiteral("1002");
+    // The occasion whose one mood is the test assets' mood.
+    static constexpr int BIRTHDAY_EVENT = 1;
+    // The friend's card, as FriendsCard.h makes it.
+    inline static const QString FRIENDS_CARD_NAME = QStringLiteral("Ben's card");
+
+    void SetUp() override
     {
+        ProxyFixture::SetUp();
+        StartBehindProxy(true);
+        Hub().StoreUserData(PreferencesManager::INSTRUCTIONS, PreferencesManager::DONE);
+        HoldLogin(PERSON);
+        Hub().ChangeStateToLogin();
+        ASSERT_TRUE(WaitUntil(
+            [&]
+            {
+                Advance(0);
+                const auto& home = Hub().Screens()->MainMenu();
+                return home && home->IsBuilt();
+            }));
+    }
+
+    recordamessage::RecordAMessageMain* Experience() const
+    {
+        return dynamic_cast<recordamessage::RecordAMessageMain*>(Hub().Experience().get());
+    }
+    QString ExperienceState() const { return Experience() ? Experience()->GetCurrentState() : QString(); }
+    bool WaitFor(const std::function<bool()>& condition)
+    {
+        return WaitUntil(
+            [&]
+            {
+                Advance(0);
+                return condition();
+            });
+    }
+    bool WaitForExperienceState(const QString& state)
+    {
+        return WaitFor([&] { return ExperienceState() == state; });
+    }
+    bool WaitForAnswers(const QString& action, int count)
+    {
+        return WaitFor([&] { return m_proxy.Answered(action).size() >= count; });
+    }
+
+    void OpenNewCard()
+    {
+        Store().ResetSessionDetailsData();
+        Store().SetSelectedEventID(BIRTHDAY_EVENT);
+        Hub().ChangeStateToExperience();
+    }
+    // A friend's card for the person, who is on its invitee list and so may add to it; returns its id.
+    int MakeCardForPerson()
+    {
+        const QString code = MakeFriendsCard(m_server, FRIEND, PERSON, 1.0);
+        const QJsonObject card = m_server.Action("validatecode", {{"code", code}}).Json().object();
+        m_iFriendMUID = card.value("hostMUID").toVariant().toInt();
+        const QString ssid = card.value("sessionID").toVariant().toString();
+        m_server.Action("addtoinviteelist",
+                        {{"ssid", ssid}, {"muid", QString::number(Store().LocalUserQVEntry()->MUID())}});
+        return ssid.toInt();
+    }
+    void OpenCard(int ssid)
+    {
+        Store().SessionDetails()->SetSessionID(ssid);
+        Store().SetSelectedEventID(BIRTHDAY_EVENT);
+        Hub().ChangeStateToExperience();
+    }
+    // The friend's card, opened and played back up to the point where the scene loads the voices.
+    int OpenCardInPlayback()
+    {
+        const int ssid = MakeCardForPerson();
+        OpenCard(ssid);
+        EXPECT_TRUE(WaitForExperienceState(ExperienceStates::PLAYBACK_STATE));
+        return ssid;
+    }
+    // What the scene does once it is built: the card's voices into the player, and the controls when they are in.
+    void LoadVoicesAndShowControls()
+    {
+        QStringList urls;
+        for (const auto& recording : *Store().CurrentSessionData()->RecordingWrapper()->ListOfSoloRecordings())
+            urls << recording->URL();
+        Sounds().AddSoundURLForDownload(urls);
+        ASSERT_TRUE(WaitFor([&] { return Sounds().AllSoundsHaveBeenDownloaded(); }));
+        Experience()->ShowPlaybackUI();
+    }
+    // Another message of the friend's, added on the server behind the app's back.
+    void FriendAddsAMessage(int ssid)
+    {
+        const QString take = MakeTake(0.5);
+        m_server.Action("handlevoicedata", {{"ssid", QString::number(ssid)},
+                                            {"muid", QString::number(m_iFriendMUID)},
+                                            {"char", QString::number(testassets::CHARACTER_BLOB)},
+                                            {"bg", QString::number(testassets::BACKGROUND_SKY)},
+                                            {"moodid", QString::number(testassets::MOOD_BIRTHDAY)},
+                                            {"wavbytearray", take},
+                                            {"recbytearraylength", QString::number(take.size())},
+                                            {"recordingtype", "solo"}});
+    }
+
+    recordamessage::SoundManager& Sounds() const { return *Experience()->Sounds(); }
+    recordamessage::PHPManager& Requests() const { return *Experience()->Requests(); }
+    int SoloCount(const SessionData& card) const
+    {
+        return static_cast<int>(card.RecordingWrapper()->ListOfSoloRecordings()->size());
+    }
+    RecordingProxy::Form LastSent(const QString& action) const { return m_proxy.Sent(action).last(); }
+    // The snapshot's record of the card, or an empty object.
+    QJsonObject SnapshotRecord(int ssid) const
+    {
+        for (const QJsonValue& record : QJsonDocument::fromJson(Store().PreviousDashboardData().toUtf8()).array())
+            if (record.toObject().value("iSessionID").toVariant().toInt() == ssid)
+                return record.toObject();
+        return {};
+    }
+    // Whether the notice comes and its bar slides in.
+    bool Notifies(const QString& message)
+    {
+        const auto& bar = Overlays().Notifications();
+        if (!WaitFor([&] { return bar && bar->ShownMessage() == message; }))
+            return false;
         Advance(static_cast<qint64>(NotificationsUI::SLIDE_SECONDS * 1000));
-        const auto& bar = Layer().Notifications();
-        return bar && bar->IsShown() ? bar->ShownMessage() : QString();
+        return bar->IsShown();
     }
-    int CountOf(const QString& name) const
-    {
-        int count = 0;
-        for (const auto& line : Analytics())
-            count += line["name"].toString() == name ? 1 : 0;
-        return count;
-    }
+    QString LoadingText() const { return Overlays().Loading() ? Overlays().Loading()->Message() : QString(); }
+    int HeaderMode() const { return Overlays().Header() ? Overlays().Header()->Mode() : 0; }
+
+    int m_iFriendMUID = -1;
 };

@@ -3,7 +3,7 @@
 // ramp whose every sample is different, so that a take can be checked sample by sample. The context that the
 // extension makes is kept, so that a test can send a report as the native side would.
 
-#include "ExperienceFixture.h"
+#include "ExperienceShellFixture.h"
 
 #include "platform/audio/RecordingContext.h"
 #include "recordingcontrol/MediaControl.h"
@@ -16,7 +16,7 @@
 #include <cstring>
 #include <vector>
 
-class RecorderFixture : public ExperienceFixture
+class RecorderFixture : public ExperienceShellFixture
 {
 protected:
     static constexpr int RATE = platform::RecordingContext::SAMPLE_RATE;
@@ -25,7 +25,7 @@ protected:
 
     void SetUp() override
     {
-        ExperienceFixture::SetUp();
+        ExperienceShellFixture::SetUp();
         m_voice.resize(static_cast<size_t>(VOICE_SECONDS * RATE));
         for (size_t i = 0; i < m_voice.size(); ++i)
             m_voice[i] = static_cast<float>(i) / static_cast<float>(m_voice.size());
@@ -53,7 +53,7 @@ protected:
     {
         recordingcontrol::MediaControl::SetContextFactory({});
         platform::RecordingContext::UseMicrophoneFile({});
-        ExperienceFixture::TearDown();
+        ExperienceShellFixture::TearDown();
     }
 
     // A report of the native side, delivered as it delivers its own.

@@ -2,7 +2,7 @@
 // The recording screen in the app, under a header of title and Cancel, showing a real character and background as
 // the picker leaves them in the card record.
 
-#include "ExperienceFixture.h"
+#include "ExperienceShellFixture.h"
 
 #include "core/VozuRedaruv.h"
 #include "core/entries/CharBGSelEntry.h"
@@ -14,7 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-class RecordingScreenFixture : public ExperienceFixture
+class RecordingScreenFixture : public ExperienceShellFixture
 {
 protected:
     static constexpr int HEADER_WITH_CANCEL = 3;
@@ -22,7 +22,7 @@ protected:
 
     void SetUp() override
     {
-        ExperienceFixture::SetUp();
+        ExperienceShellFixture::SetUp();
         Hub().ShowHeader(HEADER_WITH_CANCEL, QStringLiteral("Birthday"));
         const auto session = VozuRedaruv::GetInstance()->CurrentSessionData();
         m_characters = std::make_shared<CharBGSelEntry::List>();
@@ -42,7 +42,7 @@ protected:
         if (m_screen)
             m_screen->RemoveFromParent();
         m_screen.reset();
-        ExperienceFixture::TearDown();
+        ExperienceShellFixture::TearDown();
     }
 
     // The server's own drawings, read from the source tree as the server serves them.
