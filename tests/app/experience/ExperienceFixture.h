@@ -77,6 +77,15 @@ protected:
         return WaitFor([&] { return m_proxy.Answered(action).size() >= count; });
     }
 
+    // Puts a take into the recorder as a stop would have left it.
+    void GiveTake(const QByteArray& take)
+    {
+        QBuffer& buffer = Experience()->Mic()->SoundByteArray();
+        buffer.close();
+        buffer.setData(take);
+        buffer.open(QIODevice::ReadWrite);
+    }
+
     void OpenNewCard()
     {
         Store().ResetSessionDetailsData();

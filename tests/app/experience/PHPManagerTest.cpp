@@ -19,7 +19,7 @@ protected:
         card->SetBackgroundName(QString::number(testassets::BACKGROUND_ROOM));
         Experience()->OnCharacterSelectionComplete();
         const QByteArray take = QByteArray::fromBase64(MakeTake(seconds).toLatin1());
-        Experience()->Mic()->SoundByteArray().setData(take);
+        GiveTake(take);
         return take;
     }
 };
@@ -73,7 +73,7 @@ TEST_F(ExperiencePHPManagerTest, ARefusedUploadAsksToSaveAgainAndAnEmptyTakeIsNe
     ASSERT_TRUE(WaitForAnswers("handlevoicedata", 2));
     EXPECT_EQ(m_proxy.Sent("handlevoicedata")[1], m_proxy.Sent("handlevoicedata")[0]);
 
-    Experience()->Mic()->SoundByteArray().setData(QByteArray());
+    GiveTake(QByteArray());
     const RetryPolicy::Request slot = Requests().Policy().PHPFailedCallback();
     Experience()->OnSubmitClicked();
     Advance(0);

@@ -37,7 +37,7 @@ TEST_F(RecordAMessageMainTest, ANewCardGoesFromTheAssetListToThePickerAndHandsIt
     EXPECT_TRUE(Experience()->Screens()->Recording());
     ASSERT_TRUE(Experience()->Mic());
     const QByteArray take = QByteArray::fromBase64(MakeTake(0.25).toLatin1());
-    Experience()->Mic()->SoundByteArray().setData(take);
+    GiveTake(take);
 
     Experience()->OnSubmitClicked();
     EXPECT_EQ(State(), FSMManager::CREATENEW_STATE);
