@@ -15,10 +15,9 @@ public:
     using List = std::vector<Ptr>;
     using ListPtr = std::shared_ptr<List>;
 
-    const platform::MovieClip::Ptr& Animation() const { return m_animation; }
-    void SetAnimation(platform::MovieClip::Ptr animation) { m_animation = std::move(animation); }
-    const platform::MovieClip::Ptr& AssetMovieClip() const { return m_animation; }
-    void SetAssetMovieClip(platform::MovieClip::Ptr clip) { m_animation = std::move(clip); }
+    // The asset's holder clip, "characterholder" or "backgroundholder", with the animation inside it.
+    const platform::MovieClip::Ptr& AssetMovieClip() const { return m_mcAssetMovieClip; }
+    void SetAssetMovieClip(platform::MovieClip::Ptr clip) { m_mcAssetMovieClip = std::move(clip); }
     // The asset's id as decimal text.
     const QString& AssetName() const { return m_strAssetName; }
     void SetAssetName(const QString& name) { m_strAssetName = name; }
@@ -28,7 +27,7 @@ public:
     void SetAssetOrder(int order) { m_iAssetOrder = order; }
 
 private:
-    platform::MovieClip::Ptr m_animation;
+    platform::MovieClip::Ptr m_mcAssetMovieClip = platform::MovieClip::Create();
     QString m_strAssetName;
     QString m_strAssetStatus;
     int m_iAssetOrder = -1;

@@ -2,6 +2,8 @@
 
 #include "platform/display/Stage.h"
 
+#include <cmath>
+
 using namespace platform;
 
 namespace
@@ -75,6 +77,31 @@ double ScrollGesture::Velocity(double change, qint64 elapsedMs)
     if (elapsedMs <= 0)
         return 0;
     return change * MS_PER_SECOND / static_cast<double>(elapsedMs);
+}
+
+int ScrollGesture::PageAfterSwipe(const PageSwipe& swipe)
+{
+    // The average over the whole gesture, and none at all for a short one.
+    const double velocity = std::abs(swipe.travel) > SWIPE_MIN_DISTANCE ? Velocity(swipe.travel, swipe.elapsedMs) : 0.0;
+    const double halfPage = HALF_PAGE * swipe.pageWidth;
+    const int i = swipe.index;
+    if (i == 0 && velocity > SWIPE_MIN_SPEED)
+        return i;
+    if (i > 0 && (velocity > SWIPE_MIN_SPEED || swipe.offset > halfPage))
+        return i - 1;
+    if (i < swipe.pages - 1 && (velocity < -SWIPE_MIN_SPEED || swipe.offset < -halfPage))
+        return i + 1;
+    return i;
+}
+
+void ScrollGesture::DropPages(DisplayContainer& scroller, std::shared_ptr<DisplayContainer>& content)
+{
+    if (!content)
+        return;
+    Tweens::Instance().KillTweensOf(content.get());
+    content->RemoveAllChildren();
+    scroller.RemoveChild(content.get());
+    content.reset();
 }
 
 void ScrollGesture::ThrowY(const DisplayObject::Ptr& content, double velocity, double minimum, double maximum,

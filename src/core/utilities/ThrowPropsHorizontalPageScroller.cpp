@@ -2,8 +2,6 @@
 
 #include "platform/display/Shape.h"
 
-#include <cmath>
-
 using namespace platform;
 
 ThrowPropsHorizontalPageScroller::Ptr ThrowPropsHorizontalPageScroller::Create(const QRectF& bounds)
@@ -79,19 +77,9 @@ void ThrowPropsHorizontalPageScroller::OnRelease(QPointF at)
         return;
     const qint64 elapsedMs =
         static_cast<qint64>(static_cast<quint32>(static_cast<quint32>(Scheduler::Instance().NowMs()) - _t2));
-    const double dx = at.x() - _x2;
-    // The average over the whole gesture, and none at all for a short one.
-    const double velocity = std::abs(dx) > SWIPE_MIN_DISTANCE ? ScrollGesture::Velocity(dx, elapsedMs) : 0.0;
-    const int i = m_iCurrentSelectedIndex;
-    const int last = PageCount() - 1;
-    const double width = m_rectPanelBounds.width();
-    const double c = m_containerSprite->X() - m_rectPanelBounds.x();
-    if (i == 0 && velocity > SWIPE_MIN_SPEED)
-        m_iCurrentSelectedIndex = 0;
-    else if (i > 0 && (velocity > SWIPE_MIN_SPEED || c > -(i - HALF_PAGE) * width))
-        m_iCurrentSelectedIndex = i - 1;
-    else if (i < last && (velocity < -SWIPE_MIN_SPEED || c < -(i + HALF_PAGE) * width))
-        m_iCurrentSelectedIndex = i + 1;
+    m_iCurrentSelectedIndex = ScrollGesture::PageAfterSwipe(
+        {m_iCurrentSelectedIndex, PageCount(), at.x() - _x2, elapsedMs,
+         m_containerSprite->X() - RestX(m_iCurrentSelectedIndex), m_rectPanelBounds.width()});
     Snap();
 }
 
@@ -132,13 +120,7 @@ void ThrowPropsHorizontalPageScroller::OnRemovedFromStage()
     m_bTornDown = true;
     m_uintAutoScroll.Stop();
     m_drag.Stop();
-    if (m_containerSprite)
-    {
-        Tweens::Instance().KillTweensOf(m_containerSprite.get());
-        m_containerSprite->RemoveAllChildren();
-        RemoveChild(m_containerSprite.get());
-        m_containerSprite.reset();
-    }
+    ScrollGesture::DropPages(*this, m_containerSprite);
     m_lstPages.clear();
     m_lstDisplayObjects.clear();
     m_gesture.StopListening();

@@ -20,12 +20,6 @@ public:
     // The period of the timed advance in milliseconds, one for every pager: the latest EnableAutoScrolling sets it.
     static inline int AUTO_SCROLLING_VALUE = 0;
 
-    // A swipe has a speed only when the finger went further than this (pixels) ...
-    static constexpr double SWIPE_MIN_DISTANCE = 50;
-    // ... and turns the page when that average speed (pixels a second) is above this.
-    static constexpr double SWIPE_MIN_SPEED = 20;
-    // Without a swipe, the page turns once the content was dragged more than this share of a page.
-    static constexpr double HALF_PAGE = 0.5;
     static constexpr double SNAP_SECONDS = 0.7;
 
     static Ptr Create(const QRectF& bounds);
