@@ -105,6 +105,8 @@ public:
     void ChangeStateToExperience();
     void ChangeStateToInvite();
     void ChangeStateToDashboard();
+    // The planning page of the card just recorded; leaving "experience" removes the experience.
+    void ShowPlanPage();
     void OnInitialStateEntered();
     void OnLoginStateEntered();
     void OnLoginStateExit();
@@ -156,6 +158,9 @@ public:
     // Requests, occasions and cards.
     void OnEventsAndMoodsReceived(const QJsonArray& events, const QJsonArray& cards);
     void PlanningCompleted(const QString& whenToSend);
+    // The planning tabs' own Continue and Back, passed to the planning screen through the screen layer.
+    void ProceedToNextTab();
+    void GoBackToLastTab();
     void SaveCardCreatingPreference();
     void CheckForInviteeCode(const QString& code);
     void RemoveEnterCodeUI();
