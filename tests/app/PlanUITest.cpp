@@ -3,6 +3,7 @@
 
 #include "PlanFixture.h"
 
+#include "core/entries/MoodEntry.h"
 #include "core/ui/overlays/ConfirmationUI.h"
 #include "core/ui/planning/EndDateTab.h"
 #include "core/ui/planning/SessionNameTab.h"
@@ -156,4 +157,33 @@ TEST_F(Planning, LeavingForTheHomeScreenTakesTheButtonsAndThePicker)
         EXPECT_NE(child->Name(), "BackBtn");
         EXPECT_NE(child.get(), picker.lock().get());
     }
+}
+
+TEST_F(Planning, NamesOfNoTabOrRepeatedAreLeftOutAndARecipientTabLastSendsNow)
+{
+    Plan(GET_WELL);
+    const auto planOf = [&](const QString& criteria)
+    {
+        auto mood = std::make_shared<MoodEntry>();
+        mood->FillData({{"id", Store().SelectedMoodEntry()->MoodID()}, {"plancriteria", criteria}});
+        Store().SetSelectedMoodEntry(mood);
+        Hub().Screens()->ShowPlanUI();
+        QStringList names;
+        for (const auto& tab : Screen()->Tabs()->ListOfTabs())
+            names << tab->Name();
+        EXPECT_EQ(Screen()->Icons().size(), size_t(names.size()));
+        return names;
+    };
+    EXPECT_EQ(planOf(""), QStringList{SessionNameTab::TAB_NAME});
+    EXPECT_EQ(planOf("bogus, sessionname"), QStringList{SessionNameTab::TAB_NAME});
+    EXPECT_EQ(planOf("tlodetails, enddate,Enddate,tlodetails"), QStringList{TLODetailsTab::TAB_NAME});
+
+    // No tab after the recipient tab completes the plan, so its Continue makes the card to be sent now.
+    PickFriend(0);
+    TypeInto(QStringLiteral("TLOEmail"), QStringLiteral("friend@people.example"));
+    TapButton(QStringLiteral("NextBtn"));
+    ASSERT_TRUE(Created());
+    EXPECT_EQ(Store().WhenToSend(), SpriteTabs::SEND_NOW);
+    EXPECT_EQ(Store().CreatingASessionDetails()->EndDate(), "15-06-2026");
+    EXPECT_EQ(Store().CreatingASessionDetails()->TimeZone(), SpriteTabs::ZONE_GMT);
 }
