@@ -158,6 +158,9 @@ public:
     // Requests, occasions and cards.
     void OnEventsAndMoodsReceived(const QJsonArray& events, const QJsonArray& cards);
     void PlanningCompleted(const QString& whenToSend);
+    // The planning tabs' own Continue and Back, passed to the planning screen through the screen layer.
+    void ProceedToNextTab();
+    void GoBackToLastTab();
     void SaveCardCreatingPreference();
     void CheckForInviteeCode(const QString& code);
     void RemoveEnterCodeUI();

@@ -1,5 +1,6 @@
 #include "managers/UIManager.h"
 
+#include "core/ui/planning/PlanUI.h"
 #include "core/ui/screens/LoginUI.h"
 #include "core/ui/screens/MainMenuUI.h"
 #include "platform/display/Shape.h"
@@ -79,4 +80,37 @@ void UIManager::HideWhyFacebook()
 bool UIManager::InWhyFacebookOpen() const
 {
     return m_loginUI && m_loginUI->IsWhyFacebookOpen();
+}
+
+// Planning slot.
+
+void UIManager::ShowPlanUI()
+{
+    RemovePlanUI();
+    m_planUI = std::make_shared<PlanUI>();
+    AddChild(m_planUI);
+}
+
+void UIManager::RemovePlanUI()
+{
+    if (const auto screen = std::exchange(m_planUI, nullptr))
+        screen->RemoveFromParent();
+}
+
+void UIManager::ProceedToNextTab()
+{
+    if (m_planUI)
+        m_planUI->ProceedToNextTab();
+}
+
+void UIManager::GoBackToLastTab()
+{
+    if (m_planUI)
+        m_planUI->GoBackToPreviousTab();
+}
+
+void UIManager::FriendsBirthdayPermissionUpdated()
+{
+    if (m_planUI)
+        m_planUI->FriendsBirthdayPermissionUpdated();
 }

@@ -6,6 +6,7 @@
 
 class MainMenuUI;
 class LoginUI;
+class PlanUI;
 
 class UIManager : public UIBase
 {
@@ -31,6 +32,15 @@ public:
     bool InWhyFacebookOpen() const;
     LoginUI* Login() const { return m_loginUI.get(); }
 
+    // Planning slot: the planning screen of the state "createnew", replaced on every entry. The forwarding
+    // operations act on a held screen only.
+    void ShowPlanUI();
+    void RemovePlanUI();
+    void ProceedToNextTab();
+    void GoBackToLastTab();
+    void FriendsBirthdayPermissionUpdated();
+    PlanUI* Plan() const { return m_planUI.get(); }
+
 protected:
     void Build() override;
 
@@ -39,4 +49,6 @@ private:
     std::shared_ptr<MainMenuUI> m_mainMenuUI;
     // Login slot.
     std::shared_ptr<LoginUI> m_loginUI;
+    // Planning slot.
+    std::shared_ptr<PlanUI> m_planUI;
 };

@@ -10,6 +10,7 @@
 #include "managers/AnalyticsManager.h"
 #include "managers/FSMManager.h"
 #include "managers/PHPManager.h"
+#include "managers/UIManager.h"
 
 #include <QJsonObject>
 
@@ -71,4 +72,6 @@ void Main::OnFriendsDataUpdatedSuccessfully()
     m_bSyncingFriendsDetails = false;
     RemoveSavingUI();
     ShowNotificationsUI(NotificationsUI::SUCCESS_ICON, FRIENDS_SYNCED, true);
+    // The sync was started from the recipient tab, whose sync button has now done its work.
+    m_uiManager->FriendsBirthdayPermissionUpdated();
 }

@@ -42,6 +42,16 @@ void Main::PlanningCompleted(const QString& whenToSend)
     m_PHPManager->CreateSession();
 }
 
+void Main::ProceedToNextTab()
+{
+    m_uiManager->ProceedToNextTab();
+}
+
+void Main::GoBackToLastTab()
+{
+    m_uiManager->GoBackToLastTab();
+}
+
 void Main::CheckForInviteeCode(const QString& code)
 {
     m_vozuRedaruv->SetCodeToCheck(code);

@@ -142,6 +142,7 @@ void Main::OnExperienceStateExit()
 void Main::OnCreateNewEnter()
 {
     m_vozuRedaruv->ResetCreatingASessionDetails();
+    m_uiManager->ShowPlanUI();
     const auto event = GetEventByID(m_vozuRedaruv->SelectedEventID());
     ShowHeader(HeaderUI::CANCEL_MODE, event ? event->EventName() : QString());
     BringToFront(m_globalUIManager.get());
@@ -150,6 +151,7 @@ void Main::OnCreateNewEnter()
 
 void Main::OnCreateNewExit()
 {
+    m_uiManager->RemovePlanUI();
     m_analyticsManager->OnCreateNewExit(LocalUserGender());
 }
 
