@@ -211,8 +211,8 @@ TEST_F(PHPManagerTest, FriendsReachTheServerAndNoneReachTheNextLogin)
     EXPECT_EQ(m_proxy.Answered("updatefriendsdetails").front(), "1");
     EXPECT_EQ(Overlays().Notifications()->ShownMessage(), "All set! We've synced your friends' details!");
 
-    // The next login may be somebody else, so the registration goes without the last user's friends.
-    Hub().Navigation()->SwitchState(FSMManager::LOGIN_STATE);
+    // The next login may be somebody else, so the registration goes without the last user's friends. One entry to
+    // the login state: an entry with a login still held logs in by itself, so a second one would register twice.
     LogIn();
     ASSERT_EQ(m_proxy.Count("register"), 2);
     EXPECT_EQ(Last("register").value("friends"), "");

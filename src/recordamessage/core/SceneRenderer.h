@@ -42,6 +42,8 @@ public:
     int PlayingNumber() const { return m_iPlayingNumber; }
     // True once every pair and every voice has arrived and the scene stands.
     bool IsSceneBuilt() const { return m_bCharactersLoaded && m_bBackgroundsLoaded; }
+    // True from the moment the last pair is in until the last voice is: the scene waits for the sound player alone.
+    bool IsWaitingForVoices() const { return m_iSoundsCheck != 0; }
 
 protected:
     void Build() override;

@@ -37,6 +37,8 @@ protected:
     static constexpr int BIRTHDAY_EVENT = 1;
     // The friend's card, as FriendsCard.h makes it.
     inline static const QString FRIENDS_CARD_NAME = QStringLiteral("Ben's card");
+    // One displayed frame of the clips' 30 a second.
+    static constexpr qint64 FRAME_MS = 34;
 
     void SetUp() override
     {
@@ -65,6 +67,16 @@ protected:
             [&]
             {
                 Advance(0);
+                return condition();
+            });
+    }
+    // As WaitFor, with the clock going on a displayed frame each turn: the playback scene checks its loads on frames.
+    bool WaitWithFrames(const std::function<bool()>& condition)
+    {
+        return WaitUntil(
+            [&]
+            {
+                Advance(FRAME_MS);
                 return condition();
             });
     }
@@ -128,9 +140,9 @@ protected:
         Experience()->ShowPlaybackUI();
     }
     // Another message of the friend's, added on the server behind the app's back.
-    void FriendAddsAMessage(int ssid)
+    void FriendAddsAMessage(int ssid, double seconds = 0.5)
     {
-        const QString take = MakeTake(0.5);
+        const QString take = MakeTake(seconds);
         m_server.Action("handlevoicedata", {{"ssid", QString::number(ssid)},
                                             {"muid", QString::number(m_iFriendMUID)},
                                             {"char", QString::number(testassets::CHARACTER_BLOB)},

@@ -99,6 +99,8 @@ TEST_F(RecordAMessageMainTest, ThePickerKnowsWhetherItCameFromPlaybackAndItsBack
     EXPECT_FALSE(Experience()->Scene());
     EXPECT_FALSE(Experience()->HasPlaybackUIBeenShown());
     EXPECT_EQ(CountAnalytics(TIMED_END, STATE_PLAYBACK), 1);
+    // Entered from playback, the picker asks for its instructions; they stay until the user closes them.
+    EXPECT_TRUE(Overlays().IsCharSelInstOverlayUIOpen());
 
     // Asked again while it is shown, the picker is made anew; the machine is not asked to change.
     const auto picker = Experience()->Screens()->CharacterSelection();
@@ -115,6 +117,10 @@ TEST_F(RecordAMessageMainTest, ThePickerKnowsWhetherItCameFromPlaybackAndItsBack
     Experience()->OnEditCharacterBG();
     ASSERT_EQ(ExperienceState(), ExperienceStates::CHARACTERSELECTION_STATE);
 
+    // The key closes the instructions first and only then reaches the picker.
+    Hub().OnHardwareBackClicked();
+    EXPECT_FALSE(Overlays().IsCharSelInstOverlayUIOpen());
+    EXPECT_EQ(ExperienceState(), ExperienceStates::CHARACTERSELECTION_STATE);
     Hub().OnHardwareBackClicked();
     EXPECT_EQ(ExperienceState(), ExperienceStates::INITIAL_STATE);
     ASSERT_TRUE(WaitForExperienceState(ExperienceStates::PLAYBACK_STATE));

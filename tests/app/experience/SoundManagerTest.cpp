@@ -24,11 +24,26 @@ protected:
 
 TEST_F(SoundManagerTest, FourVoicesShowTheirProgressInQuartersThenTheOverlayGoes)
 {
-    OpenCardInPlayback();
-    const QString url = VoiceURL();
-    m_proxy.Hold(QUrl(url).path());
-    Sounds().AddSoundURLForDownload({url, url, url, url});
-    ASSERT_TRUE(WaitFor([&] { return m_proxy.HeldCount() == 4; }));
+    const int ssid = MakeCardForPerson();
+    // Takes of their own lengths: the server takes a post it has just answered for a re-send of it.
+    for (const double seconds : {0.5, 0.6, 0.7})
+        FriendAddsAMessage(ssid, seconds);
+    // Every voice of the card is held back, so that the scene waits for them with all its pictures in.
+    const QJsonArray recordings = m_server.Action("getsessiondetails", {{"sessionid", QString::number(ssid)}})
+                                      .Json()
+                                      .object()
+                                      .value("sessionRecordings")
+                                      .toArray();
+    ASSERT_EQ(recordings.size(), 4);
+    for (const QJsonValue& recording : recordings)
+        m_proxy.Hold(QUrl(recording.toObject().value("url").toString()).path());
+    OpenCard(ssid);
+    ASSERT_TRUE(WaitForExperienceState(ExperienceStates::PLAYBACK_STATE));
+    ASSERT_TRUE(
+        WaitWithFrames([&] { return Experience()->Scene()->IsWaitingForVoices() && m_proxy.HeldCount() == 4; }));
+    EXPECT_EQ(Sounds().RequestedCount(), 4);
+    EXPECT_EQ(LoadingText(), recordamessage::SceneRenderer::LOADING_VOICES_TEXT);
+
     for (const char* percent : {"25%", "50%", "75%"})
     {
         const int before = Sounds().CompletedCount();
@@ -36,13 +51,20 @@ TEST_F(SoundManagerTest, FourVoicesShowTheirProgressInQuartersThenTheOverlayGoes
         ASSERT_TRUE(WaitFor([&] { return Sounds().CompletedCount() == before + 1; }));
         EXPECT_EQ(LoadingText(), recordamessage::SoundManager::LOADING_VOICES + percent);
         EXPECT_FALSE(Sounds().AllSoundsHaveBeenDownloaded());
+        EXPECT_FALSE(Experience()->HasPlaybackUIBeenShown());
     }
     m_proxy.ReleaseOne();
     ASSERT_TRUE(WaitFor([&] { return Sounds().AllSoundsHaveBeenDownloaded(); }));
     EXPECT_FALSE(Overlays().IsLoadingScreenOpen());
+    ASSERT_TRUE(WaitWithFrames([&] { return Experience()->HasPlaybackUIBeenShown(); }));
+    EXPECT_TRUE(Experience()->Scene()->IsSceneBuilt());
+}
 
-    // An empty batch never ends; the overlay it did not put up is not its to lift.
-    Sounds().ResetData();
+TEST_F(SoundManagerTest, AnEmptyBatchNeverEndsAndLeavesTheOverlayAlone)
+{
+    // A new card plays nothing, so no scene starts a batch of its own here.
+    OpenNewCard();
+    ASSERT_TRUE(WaitForExperienceState(ExperienceStates::CHARACTERSELECTION_STATE));
     Hub().ShowLoadingUI(QStringLiteral("waiting"));
     Sounds().AddSoundURLForDownload({});
     Advance(0);
@@ -51,21 +73,33 @@ TEST_F(SoundManagerTest, FourVoicesShowTheirProgressInQuartersThenTheOverlayGoes
     EXPECT_TRUE(Overlays().IsLoadingScreenOpen());
 }
 
-TEST_F(SoundManagerTest, AVoicePlaysForItsLengthAndANewOneStopsTheOneBefore)
+TEST_F(SoundManagerTest, AVoicePlaysForItsLengthAndANewOneStopsTheOneBeforeWithoutAnEnd)
 {
-    OpenCardInPlayback();
-    Sounds().AddSoundURLForDownload({VoiceURL(), VoiceURL()});
-    ASSERT_TRUE(WaitFor([&] { return Sounds().AllSoundsHaveBeenDownloaded(); }));
+    const int ssid = MakeCardForPerson();
+    FriendAddsAMessage(ssid);
+    OpenCard(ssid);
+    ASSERT_TRUE(WaitForExperienceState(ExperienceStates::PLAYBACK_STATE));
+    ASSERT_TRUE(WaitWithFrames([&] { return Experience()->HasPlaybackUIBeenShown(); }));
+    const auto& scene = *Experience()->Scene();
 
-    Sounds().PlaySound(0);
+    Experience()->ReplayPlayback(0);
     EXPECT_TRUE(Sounds().IsVoicePlaying());
-    Sounds().PlaySound(1);
+    Advance(500);
+    // Played again from its start: the voice it replaces stops without an end, so the scene stays on message 1.
+    Experience()->ReplayPlayback(0);
     EXPECT_EQ(platform::SoundChannel::PlayingCount(), 1);
-    // The friend's take is a second long.
+    // The friend's first take is a second long.
     Advance(900);
+    EXPECT_EQ(scene.PlayingNumber(), 1);
     EXPECT_TRUE(Sounds().IsVoicePlaying());
-    Advance(1000);
+    // Its end moves the scene on once, to the second message, whose take is half a second long.
+    Advance(300);
+    EXPECT_EQ(scene.PlayingNumber(), 2);
+    EXPECT_TRUE(Sounds().IsVoicePlaying());
+    Advance(700);
     EXPECT_FALSE(Sounds().IsVoicePlaying());
+    EXPECT_EQ(scene.PlayingNumber(), 2);
+    // The card has ended: nothing plays, not even the second background's loop.
     EXPECT_EQ(platform::SoundChannel::PlayingCount(), 0);
 }
 
