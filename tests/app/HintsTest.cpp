@@ -100,7 +100,10 @@ TEST_F(HintsTest, AHintShowsOnceWhileArmedAndFadesOutWhenRemoved)
     EXPECT_EQ(next->Text(), "Press  'Next' once you've picked a character you like!");
     EXPECT_NEAR(next->BoundsIn(nullptr).bottom(),
                 1136 * (1 - CardCreatingInstructionsUI::BUTTON_BAR_HEIGHT_PERCENT / 100), 1);
-    EXPECT_FALSE(Hints().MouseEnabled());
+    // The hints take no touches: a finger on the words reaches whatever lies beneath.
+    for (const platform::DisplayObject* hit = m_stage->HitTarget(next->BoundsIn(nullptr).center()); hit;
+         hit = hit->Parent())
+        EXPECT_NE(hit, &Hints());
 }
 
 TEST_F(HintsTest, RemoveAllDisarmsResetAllArmsAgainAndBothTakeTheToastsAway)

@@ -38,8 +38,9 @@ CardCreatingInstructionsUI::~CardCreatingInstructionsUI() = default;
 
 void CardCreatingInstructionsUI::Build()
 {
-    // A touch on a hint reaches the picker beneath.
+    // A touch on a hint reaches the picker beneath: neither the layer nor the words inside a toast take it.
     SetMouseEnabled(false);
+    SetMouseChildren(false);
 }
 
 void CardCreatingInstructionsUI::Show(Hint hint)

@@ -32,7 +32,9 @@ void ToastInstruction::Build()
     controls::SetText(toast, QStringLiteral("InstructionText"), m_strText);
     toast->SetX(FullWidth() / 2);
     SetY(m_top ? m_top(FullHeight(), toast->Height()) : 0);
+    // A toast that takes no touches lets them through its band and words as well.
     SetMouseEnabled(m_bTakesTouches);
+    SetMouseChildren(m_bTakesTouches);
     SetAlpha(0);
     const auto self = shared_from_this();
     Tweens::Instance().To(self, FADE_SECONDS, {{Prop::Alpha, 1}}, Ease::Linear);

@@ -1,0 +1,285 @@
+// The whole experience as a user goes through it, by taps on the offscreen stage against the real server: a
+// friend's card reached by its code, played message after message and answered with a message of one's own, and a
+// new card made for an occasion up to its planning. The voice comes from a sound file, on the test clock.
+
+#include "ExperienceFixture.h"
+
+#include "core/ui/overlays/EnterCodeUI.h"
+#include "core/ui/screens/MainMenuUI.h"
+#include "core/utilities/Controls.h"
+#include "core/utilities/VerticalScrollerWithDefaultThrowProps.h"
+#include "platform/audio/RecordingContext.h"
+#include "recordamessage/core/ui/CharacterSelectionUI.h"
+#include "recordamessage/core/ui/PlaybackUI.h"
+#include "recordamessage/core/ui/RecordingUI.h"
+
+#include <QTemporaryDir>
+
+#include <sndfile.h>
+
+#include <cmath>
+#include <vector>
+
+namespace
+{
+using platform::MovieClip;
+using recordamessage::RecordingUI;
+
+const QString SECOND_FRIEND = QStringLiteral("1004");
+constexpr qint64 MENU_SLIDE_MS = 400;
+constexpr qint64 STRIP_SLIDE_MS = 700;
+constexpr qint64 WINDOW_TWEEN_MS = 2000;
+// The second friend's take; the first friend's is a second long.
+constexpr double SECOND_TAKE_SECONDS = 0.6;
+// How long the user speaks, and the voice in the sound file.
+constexpr qint64 SPEAKING_MS = 2000;
+constexpr double VOICE_SECONDS = 3;
+// A take runs from the recorder's start report to the stop, give or take a slice of the file's delivery.
+constexpr double TAKE_TOLERANCE_SECONDS = 0.1;
+
+class CardJourney : public ExperienceFixture
+{
+protected:
+    void SetUp() override
+    {
+        ExperienceFixture::SetUp();
+        // A voice-like sound: a tone that rises and falls in loudness, three syllables a second.
+        const int rate = platform::RecordingContext::SAMPLE_RATE;
+        std::vector<float> voice(static_cast<size_t>(VOICE_SECONDS * rate));
+        for (size_t i = 0; i < voice.size(); ++i)
+        {
+            const double t = static_cast<double>(i) / rate;
+            voice[i] = static_cast<float>(0.4 * std::abs(std::sin(3 * M_PI * t)) * std::sin(2 * M_PI * 180 * t));
+        }
+        const QString path = m_dir.filePath("voice.wav");
+        SF_INFO info{};
+        info.samplerate = rate;
+        info.channels = 1;
+        info.format = SF_FORMAT_WAV | SF_FORMAT_FLOAT;
+        SNDFILE* file = sf_open(path.toLocal8Bit().constData(), SFM_WRITE, &info);
+        ASSERT_NE(file, nullptr);
+        sf_writef_float(file, voice.data(), static_cast<sf_count_t>(voice.size()));
+        sf_close(file);
+        ASSERT_TRUE(platform::RecordingContext::UseMicrophoneFile(path));
+    }
+    void TearDown() override
+    {
+        platform::RecordingContext::UseMicrophoneFile({});
+        ExperienceFixture::TearDown();
+    }
+
+    void TapNode(const platform::DisplayObject::Ptr& node)
+    {
+        ASSERT_TRUE(node) << "a control to tap";
+        Tap(node->BoundsIn(nullptr).center());
+    }
+    // Whether the node and everything it is in are shown.
+    static bool Showing(const platform::DisplayObject::Ptr& node)
+    {
+        for (const platform::DisplayObject* at = node.get(); at; at = at->Parent())
+            if (!at->IsShown())
+                return false;
+        return node != nullptr;
+    }
+
+    // The second friend joins the server, is invited to the card and adds a message to it, with the other pair.
+    void SecondFriendAddsAMessage(int ssid)
+    {
+        const QString muid = m_server
+                                 .Action("register", {{"fbuid", SECOND_FRIEND},
+                                                      {"gender", "undefined"},
+                                                      {"birthday", "01/01/1901"},
+                                                      {"loggedinfrom", "app"}})
+                                 .Json()
+                                 .object()
+                                 .value("muid")
+                                 .toVariant()
+                                 .toString();
+        m_server.Action("addtoinviteelist", {{"ssid", QString::number(ssid)}, {"muid", muid}});
+        const QString take = MakeTake(SECOND_TAKE_SECONDS);
+        ASSERT_EQ(m_server
+                      .Action("handlevoicedata", {{"ssid", QString::number(ssid)},
+                                                  {"muid", muid},
+                                                  {"char", QString::number(testassets::CHARACTER_STICK)},
+                                                  {"bg", QString::number(testassets::BACKGROUND_ROOM)},
+                                                  {"moodid", QString::number(testassets::MOOD_BIRTHDAY)},
+                                                  {"wavbytearray", take},
+                                                  {"recbytearraylength", QString::number(take.size())},
+                                                  {"recordingtype", "solo"}})
+                      .m_body,
+                  "1");
+    }
+
+    // The side menu's code item, the code typed and sent.
+    void EnterCode(const QString& code)
+    {
+        TapNode(Overlays().Header()->FindByName("MenuBtn"));
+        Advance(MENU_SLIDE_MS);
+        TapNode(m_document->MaaPanel()->Row("MenuCodeItem"));
+        Advance(MENU_SLIDE_MS);
+        ASSERT_TRUE(Overlays().IsEnterCodeUIOpen());
+        const auto dialog = Overlays().FindAs<MovieClip>("EnterCodeMC");
+        TapNode(controls::Text(dialog, "EnterCode"));
+        m_stage->CommitText(code);
+        TapNode(controls::Part(dialog, "EnterCodeBtn"));
+    }
+
+    // The playback controls, once the scene stands and every voice is in.
+    bool WaitForControls()
+    {
+        return WaitWithFrames([&] { return Experience() && Experience()->HasPlaybackUIBeenShown(); });
+    }
+    MovieClip::Ptr Control(const QString& name) const
+    {
+        return Experience()->Screens()->Playback()->FindAs<MovieClip>(name);
+    }
+    QString AuthorShown() const { return controls::Text(Control("TFMC"), "Name")->Text(); }
+    bool AtRest() const { return Showing(Control("ReplayBtn")) && !Showing(Control("StopBtn")); }
+    bool Playing() const { return Showing(Control("StopBtn")) && !Showing(Control("ReplayBtn")); }
+    // The clock runs on until the scene plays the message of that number, or the card ends (0).
+    bool PlaysUntil(int number)
+    {
+        const auto& scene = *Experience()->Scene();
+        return WaitWithFrames([&] { return number == 0 ? AtRest() : scene.PlayingNumber() == number; });
+    }
+
+    MovieClip::Ptr PickerPart(const QString& name) const
+    {
+        return Experience()->Screens()->CharacterSelection()->FindAs<MovieClip>(name);
+    }
+    // Page downloads and loads run until the picker's page in view of the strip has its clip.
+    bool PageInViewLoaded(bool isCharacter)
+    {
+        return WaitFor(
+            [&]
+            {
+                const auto& picker = *Experience()->Screens()->CharacterSelection();
+                const auto& strip = isCharacter ? picker.CharactersScroller() : picker.BackgroundScroller();
+                const auto& list = isCharacter ? Store().CurrentSessionData()->CharacterList()
+                                               : Store().CurrentSessionData()->BackgroundList();
+                return list && static_cast<int>(list->size()) > strip->GetCurrentIndex() && Hub().IsDownloadCompleted();
+            });
+    }
+    // A quick swipe of the strip in use towards its next page, and the slide.
+    void SwipeToNext()
+    {
+        const QPointF from(480, 600);
+        const QPointF to = from - QPointF(200, 0);
+        m_stage->PointerPress(from);
+        Advance(FRAME_MS);
+        m_stage->PointerMove(to);
+        Advance(FRAME_MS);
+        m_stage->PointerRelease(to);
+        Advance(STRIP_SLIDE_MS);
+    }
+    // The confirm bar, pressed and released on it.
+    void Confirm() { TapNode(PickerPart("CharSel_Save")); }
+
+    RecordingUI& RecordingScreen() const { return *Experience()->Screens()->Recording(); }
+    MovieClip::Ptr RecordingPart(const QString& name) const { return RecordingScreen().Art()->FindAs<MovieClip>(name); }
+    // Record, speak, stop: the take as the file gave it.
+    void RecordATake()
+    {
+        TapNode(RecordingPart("RecordBtn"));
+        ASSERT_TRUE(
+            WaitWithFrames([&] { return RecordingScreen().GetCurrentRecordingState() == RecordingUI::RECORD_STOP; }));
+        Advance(SPEAKING_MS);
+        EXPECT_EQ(RecordingScreen().GetCurrentRecordingState(), RecordingUI::RECORD_STOP);
+        TapNode(RecordingPart("RecordBtn"));
+        ASSERT_EQ(RecordingScreen().GetCurrentRecordingState(), RecordingUI::RECORD_COMPLETE);
+        // The window opens on the whole scene before the user goes on.
+        Advance(WINDOW_TWEEN_MS);
+        ASSERT_TRUE(Showing(RecordingPart("SaveBtn")));
+    }
+
+    QTemporaryDir m_dir;
+};
+} // namespace
+
+TEST_F(CardJourney, AFriendsCardPlaysMessageAfterMessageAndTakesAReply)
+{
+    const int ssid = MakeCardForPerson();
+    SecondFriendAddsAMessage(ssid);
+    const QString code = m_server.Action("getsessiondetails", {{"sessionid", QString::number(ssid)}})
+                             .Json()
+                             .object()
+                             .value("sessionCode")
+                             .toString();
+    ASSERT_FALSE(code.isEmpty());
+
+    EnterCode(code);
+    ASSERT_TRUE(WaitForControls());
+    EXPECT_FALSE(Overlays().IsLoadingScreenOpen());
+    EXPECT_EQ(HeaderMode(), HeaderUI::INFO_MODE);
+    // At rest on the first message, its author shown.
+    EXPECT_TRUE(AtRest());
+    EXPECT_EQ(AuthorShown(), QStringLiteral("BEN OKAFOR"));
+
+    TapNode(Control("ReplayBtn"));
+    EXPECT_TRUE(Playing());
+    EXPECT_TRUE(Sounds().IsVoicePlaying());
+    EXPECT_EQ(AuthorShown(), QStringLiteral("BEN OKAFOR"));
+    ASSERT_TRUE(PlaysUntil(2));
+    EXPECT_TRUE(Playing());
+    EXPECT_EQ(AuthorShown(), QStringLiteral("DEV PATEL"));
+    // The end: the "End" look again, with the first author, and silence.
+    ASSERT_TRUE(PlaysUntil(0));
+    EXPECT_EQ(AuthorShown(), QStringLiteral("BEN OKAFOR"));
+    EXPECT_FALSE(Sounds().IsVoicePlaying());
+
+    // Reply: the picker with its instructions, one tab.
+    TapNode(Control("ReplyBtn"));
+    ASSERT_EQ(ExperienceState(), ExperienceStates::CHARACTERSELECTION_STATE);
+    ASSERT_TRUE(Overlays().IsCharSelInstOverlayUIOpen());
+    TapNode(Overlays().FindByName("ClosePopupBtn"));
+    ASSERT_FALSE(Overlays().IsCharSelInstOverlayUIOpen());
+    ASSERT_TRUE(PageInViewLoaded(true));
+    EXPECT_EQ(controls::Text(PickerPart("CharSel_Save"), "SaveTextField")->Text(),
+              recordamessage::CharacterSelectionUI::NEXT_LABEL);
+
+    SwipeToNext();
+    const auto& picker = *Experience()->Screens()->CharacterSelection();
+    ASSERT_EQ(picker.CharactersScroller()->GetCurrentIndex(), 1);
+    ASSERT_TRUE(PageInViewLoaded(true));
+    Confirm();
+    EXPECT_EQ(controls::Text(PickerPart("CharSel_Save"), "SaveTextField")->Text(),
+              recordamessage::CharacterSelectionUI::SAVE_LABEL);
+    ASSERT_TRUE(PageInViewLoaded(false));
+    Confirm();
+    ASSERT_EQ(ExperienceState(), ExperienceStates::RECORDAMESSAGE_STATE);
+    EXPECT_EQ(Store().CurrentSessionData()->CharacterSelectedID(), 1);
+
+    RecordATake();
+    TapNode(RecordingPart("SaveBtn"));
+    EXPECT_TRUE(Notifies(QStringLiteral("Message saved!")));
+    ASSERT_TRUE(WaitForControls());
+    EXPECT_EQ(SoloCount(*Store().CurrentSessionData()), 3);
+    // The reply went up with the second character and the person's own voice.
+    const auto sent = RecordingProxy::AsMap(LastSent("handlevoicedata"));
+    EXPECT_EQ(sent.value("char"), QString::number(testassets::CHARACTER_STICK));
+    EXPECT_GT(sent.value("recbytearraylength").toInt(), 0);
+    EXPECT_TRUE(AtRest());
+}
+
+TEST_F(CardJourney, ANewCardForAnOccasionGoesFromThePickerThroughTheRecordingToPlanning)
+{
+    const auto row = Hub().Screens()->MainMenu()->EventScroller()->FindByName(QString::number(BIRTHDAY_EVENT));
+    TapNode(row);
+    ASSERT_TRUE(WaitForExperienceState(ExperienceStates::CHARACTERSELECTION_STATE));
+    EXPECT_FALSE(Overlays().IsCharSelInstOverlayUIOpen());
+    ASSERT_TRUE(PageInViewLoaded(true));
+    Confirm();
+    ASSERT_TRUE(PageInViewLoaded(false));
+    Confirm();
+    ASSERT_EQ(ExperienceState(), ExperienceStates::RECORDAMESSAGE_STATE);
+
+    RecordATake();
+    TapNode(RecordingPart("SaveBtn"));
+    EXPECT_EQ(State(), FSMManager::CREATENEW_STATE);
+    EXPECT_EQ(Hub().Experience(), nullptr);
+    // Nothing went up: the take waits in the card record for the plan.
+    EXPECT_EQ(m_proxy.Count("handlevoicedata"), 0);
+    const double seconds = static_cast<double>(Store().CurrentSessionData()->SoundByteArray().size()) /
+                           platform::RecordingContext::BYTES_PER_SAMPLE / platform::RecordingContext::SAMPLE_RATE;
+    EXPECT_NEAR(seconds, SPEAKING_MS / 1000.0, TAKE_TOLERANCE_SECONDS);
+}
