@@ -3,6 +3,7 @@
 // new card made for an occasion up to its planning. The voice comes from a sound file, on the test clock.
 
 #include "ExperienceFixture.h"
+#include "VoiceFile.h"
 
 #include "core/ui/overlays/EnterCodeUI.h"
 #include "core/ui/screens/MainMenuUI.h"
@@ -14,8 +15,6 @@
 #include "recordamessage/core/ui/RecordingUI.h"
 
 #include <QTemporaryDir>
-
-#include <sndfile.h>
 
 #include <cmath>
 #include <vector>
@@ -34,6 +33,9 @@ constexpr double SECOND_TAKE_SECONDS = 0.6;
 // How long the user speaks, and the voice in the sound file.
 constexpr qint64 SPEAKING_MS = 2000;
 constexpr double VOICE_SECONDS = 3;
+constexpr double VOICE_LOUDNESS = 0.4;
+constexpr double VOICE_PITCH_HZ = 180;
+constexpr double SYLLABLES_PER_SECOND = 3;
 // A take runs from the recorder's start report to the stop, give or take a slice of the file's delivery.
 constexpr double TAKE_TOLERANCE_SECONDS = 0.1;
 
@@ -49,17 +51,11 @@ protected:
         for (size_t i = 0; i < voice.size(); ++i)
         {
             const double t = static_cast<double>(i) / rate;
-            voice[i] = static_cast<float>(0.4 * std::abs(std::sin(3 * M_PI * t)) * std::sin(2 * M_PI * 180 * t));
+            voice[i] = static_cast<float>(VOICE_LOUDNESS * std::abs(std::sin(M_PI * SYLLABLES_PER_SECOND * t)) *
+                                          std::sin(2 * M_PI * VOICE_PITCH_HZ * t));
         }
         const QString path = m_dir.filePath("voice.wav");
-        SF_INFO info{};
-        info.samplerate = rate;
-        info.channels = 1;
-        info.format = SF_FORMAT_WAV | SF_FORMAT_FLOAT;
-        SNDFILE* file = sf_open(path.toLocal8Bit().constData(), SFM_WRITE, &info);
-        ASSERT_NE(file, nullptr);
-        sf_writef_float(file, voice.data(), static_cast<sf_count_t>(voice.size()));
-        sf_close(file);
+        ASSERT_TRUE(WriteVoiceFile(path, voice));
         ASSERT_TRUE(platform::RecordingContext::UseMicrophoneFile(path));
     }
     void TearDown() override

@@ -4,14 +4,13 @@
 // extension makes is kept, so that a test can send a report as the native side would.
 
 #include "ExperienceShellFixture.h"
+#include "VoiceFile.h"
 
 #include "platform/audio/RecordingContext.h"
 #include "recordingcontrol/MediaControl.h"
 
 #include <QTemporaryDir>
 #include <QtEndian>
-
-#include <sndfile.h>
 
 #include <cstring>
 #include <vector>
@@ -30,14 +29,7 @@ protected:
         for (size_t i = 0; i < m_voice.size(); ++i)
             m_voice[i] = static_cast<float>(i) / static_cast<float>(m_voice.size());
         const QString path = m_dir.filePath("voice.wav");
-        SF_INFO info{};
-        info.samplerate = RATE;
-        info.channels = 1;
-        info.format = SF_FORMAT_WAV | SF_FORMAT_FLOAT;
-        SNDFILE* file = sf_open(path.toLocal8Bit().constData(), SFM_WRITE, &info);
-        ASSERT_NE(file, nullptr);
-        sf_writef_float(file, m_voice.data(), static_cast<sf_count_t>(m_voice.size()));
-        sf_close(file);
+        ASSERT_TRUE(WriteVoiceFile(path, m_voice));
         ASSERT_TRUE(platform::RecordingContext::UseMicrophoneFile(path));
         recordingcontrol::MediaControl::SetContextFactory(
             [this](const QString& id, const QString& type) -> std::unique_ptr<platform::RecordingContext>
