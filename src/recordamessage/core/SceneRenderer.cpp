@@ -11,6 +11,7 @@
 #include "managers/UtilitiesManager.h"
 #include "platform/storage/StorageFolder.h"
 #include "recordamessage/core/RecordAMessageMain.h"
+#include "recordamessage/core/utilities/BackgroundPage.h"
 #include "recordamessage/managers/SoundManager.h"
 
 #include <QLoggingCategory>
@@ -151,6 +152,7 @@ void SceneRenderer::OnCharacterLoaded(const DisplayContainer::Ptr& holder)
 void SceneRenderer::OnBackgroundLoaded(const DisplayContainer::Ptr& holder)
 {
     holder->RemoveFromParent();
+    BackgroundPage::KeepToPage(*holder);
     m_lstBackgroundMCs.push_back(holder);
     m_lstBackgroundAnimations.push_back(InnerAnimation(holder, BACKGROUND));
     m_bBackgroundLoaded = true;

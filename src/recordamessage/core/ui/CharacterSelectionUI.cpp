@@ -12,6 +12,7 @@
 #include "managers/UtilitiesManager.h"
 #include "platform/storage/StorageFolder.h"
 #include "recordamessage/core/RecordAMessageMain.h"
+#include "recordamessage/core/utilities/BackgroundPage.h"
 #include "recordamessage/managers/SoundManager.h"
 
 using namespace platform;
@@ -426,7 +427,11 @@ void CharacterSelectionUI::OnAssetLoaded(CustomLoader& loader)
     // A file that could not be read or held no holder keeps its page's placeholder, so that the pages after it
     // still fill in order and nobody can choose it.
     if (holder)
+    {
+        if (!isCharacter)
+            BackgroundPage::KeepToPage(*holder);
         entry->SetAssetMovieClip(holder);
+    }
     else if (const auto placeholder = std::dynamic_pointer_cast<MovieClip>(strip->ContentOfPage(page)))
         entry->SetAssetMovieClip(placeholder);
     ListOf(isCharacter)->push_back(entry);
