@@ -67,6 +67,7 @@ public:
     void ChangeDashboardIcon(int count);
     bool IsInfoPanelOpen() const;
     void RemoveInfoPanel();
+    void TweenToExitInfoPanel();
 
     // The exit toast.
     void ShowToastInstruction(const QString& text);

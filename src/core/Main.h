@@ -208,6 +208,7 @@ public:
     void ChangeDashboardIcon(int count);
     bool IsInfoPanelOpen() const;
     void RemoveInfoPanel();
+    void TweenToExitInfoPanel();
     void OnHomeClicked();
     void OnDashboardClicked();
 

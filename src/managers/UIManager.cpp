@@ -1,5 +1,6 @@
 #include "managers/UIManager.h"
 
+#include "core/ui/screens/DashboardUI.h"
 #include "core/ui/screens/LoginUI.h"
 #include "core/ui/screens/MainMenuUI.h"
 #include "platform/display/Shape.h"
@@ -79,4 +80,20 @@ void UIManager::HideWhyFacebook()
 bool UIManager::InWhyFacebookOpen() const
 {
     return m_loginUI && m_loginUI->IsWhyFacebookOpen();
+}
+
+// Card-list slot.
+
+void UIManager::ShowDashboardUI()
+{
+    // The old screen goes first, and with it a refresh's mask; the new one is built from the list as it is now.
+    RemoveDashboardUI();
+    m_dashboardUI = std::make_shared<DashboardUI>();
+    AddChild(m_dashboardUI);
+}
+
+void UIManager::RemoveDashboardUI()
+{
+    if (const auto screen = std::exchange(m_dashboardUI, nullptr))
+        screen->RemoveFromParent();
 }

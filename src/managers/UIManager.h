@@ -4,6 +4,7 @@
 
 #include "core/ui/UIBase.h"
 
+class DashboardUI;
 class MainMenuUI;
 class LoginUI;
 
@@ -31,6 +32,11 @@ public:
     bool InWhyFacebookOpen() const;
     LoginUI* Login() const { return m_loginUI.get(); }
 
+    // Card-list slot: a new screen for every card list that arrives.
+    void ShowDashboardUI();
+    void RemoveDashboardUI();
+    const std::shared_ptr<DashboardUI>& Dashboard() const { return m_dashboardUI; }
+
 protected:
     void Build() override;
 
@@ -39,4 +45,6 @@ private:
     std::shared_ptr<MainMenuUI> m_mainMenuUI;
     // Login slot.
     std::shared_ptr<LoginUI> m_loginUI;
+    // Card-list slot.
+    std::shared_ptr<DashboardUI> m_dashboardUI;
 };

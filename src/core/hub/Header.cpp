@@ -43,6 +43,12 @@ void Main::RemoveInfoPanel()
         m_globalUIManager->RemoveInfoPanel();
 }
 
+void Main::TweenToExitInfoPanel()
+{
+    if (m_globalUIManager)
+        m_globalUIManager->TweenToExitInfoPanel();
+}
+
 void Main::OnHomeClicked()
 {
     ChangeStateToMainMenu();
