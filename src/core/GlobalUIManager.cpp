@@ -173,6 +173,12 @@ void GlobalUIManager::RemoveInfoPanel()
         m_headerUI->RemoveInfoPanel();
 }
 
+void GlobalUIManager::TweenToExitInfoPanel()
+{
+    if (m_headerUI)
+        m_headerUI->TweenToExitInfoPanel();
+}
+
 void GlobalUIManager::ShowToastInstruction(const QString& text)
 {
     const auto lowPlace = [](double screenHeight, double)

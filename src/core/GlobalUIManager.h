@@ -69,6 +69,7 @@ public:
     void RemoveInfoPanel();
     // The app has no share panel yet.
     bool IsSharePanelOpen() const { return false; }
+    void TweenToExitInfoPanel();
 
     // The exit toast.
     void ShowToastInstruction(const QString& text);

@@ -4,6 +4,7 @@
 
 #include "core/ui/UIBase.h"
 
+class DashboardUI;
 class MainMenuUI;
 class LoginUI;
 class PlanUI;
@@ -40,6 +41,10 @@ public:
     void GoBackToLastTab();
     void FriendsBirthdayPermissionUpdated();
     PlanUI* Plan() const { return m_planUI.get(); }
+    // Card-list slot: a new screen for every card list that arrives.
+    void ShowDashboardUI();
+    void RemoveDashboardUI();
+    const std::shared_ptr<DashboardUI>& Dashboard() const { return m_dashboardUI; }
 
 protected:
     void Build() override;
@@ -51,4 +56,6 @@ private:
     std::shared_ptr<LoginUI> m_loginUI;
     // Planning slot.
     std::shared_ptr<PlanUI> m_planUI;
+    // Card-list slot.
+    std::shared_ptr<DashboardUI> m_dashboardUI;
 };

@@ -68,7 +68,10 @@ void Main::OnHardwareBackClicked()
         ChangeStateToMainMenu();
     else if (state == FSMManager::EXPERIENCE_STATE)
     {
-        if (m_experienceClassObject)
+        // An open card info panel is closed first, and the key does nothing more.
+        if (IsInfoPanelOpen())
+            TweenToExitInfoPanel();
+        else if (m_experienceClassObject)
             m_experienceClassObject->OnHardwareBackClicked();
     }
     else if (state == FSMManager::INVITE_STATE)

@@ -68,6 +68,7 @@ void Main::OnDashboardDataReceived(const QJsonArray& cards)
     if (m_fsmManager->CurrentState() != FSMManager::DASHBOARD_STATE)
         return;
     m_vozuRedaruv->DashboardsWrapper().FillData(cards);
+    m_uiManager->ShowDashboardUI();
 }
 
 void Main::AddUserToMailingList()

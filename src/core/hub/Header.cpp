@@ -45,8 +45,8 @@ void Main::RemoveInfoPanel()
 
 void Main::TweenToExitInfoPanel()
 {
-    // The panel has no slide of its own yet: it goes at once.
-    RemoveInfoPanel();
+    if (m_globalUIManager)
+        m_globalUIManager->TweenToExitInfoPanel();
 }
 
 bool Main::IsSharePanelOpen() const

@@ -178,6 +178,7 @@ void Main::OnDashboardEnter()
 
 void Main::OnDashboardExit()
 {
+    m_uiManager->RemoveDashboardUI();
     ChangeHeaderState(HeaderUI::DASHBOARD_EXIT);
     m_analyticsManager->OnDashboardExit(LocalUserGender());
 }
