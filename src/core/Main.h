@@ -139,8 +139,7 @@ public:
     void OnFriendsDataUpdateFailed();
     void LogoutFromFacebook();
     void ShowNewsFeed(const QString& kind, const QString& to, const QString& name, const QString& caption,
-                      const QString& message, const QString& description, const QString& link,
-                      const QString& picture);
+                      const QString& message, const QString& description, const QString& link, const QString& picture);
     const QString& ConnectingMessage() const;
 
     // Requests, registration and friends: the user's own profile is registered with the server; each friends
@@ -165,6 +164,19 @@ public:
     void AddUserToMailingList();
     void OnPostingToFriendsWallComplete();
     void AddingFBIDsToInviteeListComplete();
+
+    // Invitations and shares: the invite step's screen and its end, the share panel, the friend wall-post screen and
+    // the friend's-wall posts, whose texts follow the feed kind.
+    void OnInvitationComplete();
+    void RemoveInviteUI();
+    void ChangeSkipButtonToContinue();
+    void OnGuestsSelectedToSendCardTo(const std::shared_ptr<FacebookEntry>& guest, const QString& feedKind);
+    bool IsSharePanelOpen() const;
+    void ShowSharePanel(const QString& kind);
+    void HideSharePanel();
+    void TweenToExitSharePanel();
+    void ShowFacebookFriendWallPostUI(const QString& kind);
+    void RemoveFacebookFriendWallPostUI();
 
     // Requests, the card-list snapshot: the cards as the user last saw them.
     void ReadPreviousDashboardData();

@@ -1,5 +1,6 @@
 #include "managers/UIManager.h"
 
+#include "core/ui/screens/InviteUI.h"
 #include "core/ui/screens/LoginUI.h"
 #include "core/ui/screens/MainMenuUI.h"
 #include "platform/display/Shape.h"
@@ -79,4 +80,25 @@ void UIManager::HideWhyFacebook()
 bool UIManager::InWhyFacebookOpen() const
 {
     return m_loginUI && m_loginUI->IsWhyFacebookOpen();
+}
+
+// Invite slot.
+
+void UIManager::ShowInviteUI()
+{
+    RemoveInviteUI();
+    m_inviteUI = std::make_shared<InviteUI>();
+    AddChild(m_inviteUI);
+}
+
+void UIManager::RemoveInviteUI()
+{
+    if (const auto screen = std::exchange(m_inviteUI, nullptr))
+        screen->RemoveFromParent();
+}
+
+void UIManager::ChangeSkipButtonToContinue()
+{
+    if (m_inviteUI)
+        m_inviteUI->ChangeSkipButtonToContinue();
 }

@@ -6,6 +6,7 @@
 
 class MainMenuUI;
 class LoginUI;
+class InviteUI;
 
 class UIManager : public UIBase
 {
@@ -31,6 +32,12 @@ public:
     bool InWhyFacebookOpen() const;
     LoginUI* Login() const { return m_loginUI.get(); }
 
+    // Invite slot: the screen of the state "invite".
+    void ShowInviteUI();
+    void RemoveInviteUI();
+    void ChangeSkipButtonToContinue();
+    const std::shared_ptr<InviteUI>& Invite() const { return m_inviteUI; }
+
 protected:
     void Build() override;
 
@@ -39,4 +46,6 @@ private:
     std::shared_ptr<MainMenuUI> m_mainMenuUI;
     // Login slot.
     std::shared_ptr<LoginUI> m_loginUI;
+    // Invite slot.
+    std::shared_ptr<InviteUI> m_inviteUI;
 };
