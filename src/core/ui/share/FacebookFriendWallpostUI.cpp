@@ -27,13 +27,12 @@ QString FullName(const FacebookEntry& entry)
     return entry.FirstName() + QLatin1Char(' ') + entry.LastName();
 }
 
-// A row's look is its frame, and that of its backdrop and right-hand part, which draw the two looks themselves.
+// A row's look is its frame, and that of its right-hand part, which draws the two looks itself.
 void ShowLook(const MovieClip::Ptr& row, int frame)
 {
     row->GotoAndStop(frame);
-    for (const char* part : {"BG", "RightContent"})
-        if (const auto clip = row->ChildAs<MovieClip>(QString::fromLatin1(part)))
-            clip->GotoAndStop(frame);
+    if (const auto right = row->ChildAs<MovieClip>(QStringLiteral("RightContent")))
+        right->GotoAndStop(frame);
 }
 
 void ScaleToHeight(DisplayObject& node, double height)
