@@ -1,6 +1,7 @@
 #include "core/Mothership.h"
 
 #include "core/ui/overlays/ConfirmationUI.h"
+#include "core/ui/share/SharePanelUI.h"
 #include "managers/UtilitiesManager.h"
 #include "platform/display/Stage.h"
 
@@ -187,10 +188,11 @@ void Mothership::OnEnterCodeBtnClicked()
         m_mainShip->ShowEnterCodeUI();
 }
 
-// The share panel is not in the app yet: until it is, this row only closes the menu.
 void Mothership::OnShareBtnClicked()
 {
     CloseMaaPanelIfOpen();
+    if (m_mainShip)
+        m_mainShip->ShowSharePanel(SharePanelUI::MENU_SHARE);
 }
 
 void Mothership::OnContactUsBtnClicked()

@@ -2,6 +2,7 @@
 
 #include "core/ui/planning/PlanUI.h"
 #include "core/ui/screens/DashboardUI.h"
+#include "core/ui/screens/InviteUI.h"
 #include "core/ui/screens/LoginUI.h"
 #include "core/ui/screens/MainMenuUI.h"
 #include "platform/display/Shape.h"
@@ -129,4 +130,23 @@ void UIManager::RemoveDashboardUI()
 {
     if (const auto screen = std::exchange(m_dashboardUI, nullptr))
         screen->RemoveFromParent();
+// Invite slot.
+
+void UIManager::ShowInviteUI()
+{
+    RemoveInviteUI();
+    m_inviteUI = std::make_shared<InviteUI>();
+    AddChild(m_inviteUI);
+}
+
+void UIManager::RemoveInviteUI()
+{
+    if (const auto screen = std::exchange(m_inviteUI, nullptr))
+        screen->RemoveFromParent();
+}
+
+void UIManager::ChangeSkipButtonToContinue()
+{
+    if (m_inviteUI)
+        m_inviteUI->ChangeSkipButtonToContinue();
 }

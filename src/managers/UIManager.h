@@ -8,6 +8,7 @@ class DashboardUI;
 class MainMenuUI;
 class LoginUI;
 class PlanUI;
+class InviteUI;
 
 class UIManager : public UIBase
 {
@@ -45,6 +46,11 @@ public:
     void ShowDashboardUI();
     void RemoveDashboardUI();
     const std::shared_ptr<DashboardUI>& Dashboard() const { return m_dashboardUI; }
+    // Invite slot: the screen of the state "invite".
+    void ShowInviteUI();
+    void RemoveInviteUI();
+    void ChangeSkipButtonToContinue();
+    const std::shared_ptr<InviteUI>& Invite() const { return m_inviteUI; }
 
 protected:
     void Build() override;
@@ -58,4 +64,6 @@ private:
     std::shared_ptr<PlanUI> m_planUI;
     // Card-list slot.
     std::shared_ptr<DashboardUI> m_dashboardUI;
+    // Invite slot.
+    std::shared_ptr<InviteUI> m_inviteUI;
 };
