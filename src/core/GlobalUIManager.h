@@ -69,8 +69,6 @@ public:
     void ChangeDashboardIcon(int count);
     bool IsInfoPanelOpen() const;
     void RemoveInfoPanel();
-    // The app has no share panel yet.
-    bool IsSharePanelOpen() const { return false; }
     void TweenToExitInfoPanel();
 
     // The exit toast.

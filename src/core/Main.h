@@ -231,8 +231,6 @@ public:
     bool IsInfoPanelOpen() const;
     void RemoveInfoPanel();
     void TweenToExitInfoPanel();
-    // True while a share panel exists, also while it slides out.
-    bool IsSharePanelOpen() const;
     void OnHomeClicked();
     void OnDashboardClicked();
 

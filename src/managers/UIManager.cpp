@@ -116,6 +116,7 @@ void UIManager::FriendsBirthdayPermissionUpdated()
     if (m_planUI)
         m_planUI->FriendsBirthdayPermissionUpdated();
 }
+
 // Card-list slot.
 
 void UIManager::ShowDashboardUI()
@@ -130,6 +131,8 @@ void UIManager::RemoveDashboardUI()
 {
     if (const auto screen = std::exchange(m_dashboardUI, nullptr))
         screen->RemoveFromParent();
+}
+
 // Invite slot.
 
 void UIManager::ShowInviteUI()

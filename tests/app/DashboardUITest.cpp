@@ -3,7 +3,7 @@
 #include "HomeFixture.h"
 
 #include "core/entries/SessionDetailsData.h"
-#include "core/ui/SearchField.h"
+#include "core/utilities/SearchField.h"
 #include "core/ui/screens/DashboardUI.h"
 #include "core/utilities/ThrowPropsVerticalScroller.h"
 #include "platform/display/Stage.h"
@@ -186,10 +186,10 @@ TEST_F(DashboardUITest, SearchFindsNamesInAnyCaseAndAnEmptyFieldShowsAllCardsAga
 {
     Receive({Card(1, "Birthday Bash", "active"), Card(2, "Farewell", "active"), Card(3, "HAPPY BIRTHDAY", "active")});
     const auto field = controls::Text(Part("SearchBarMC"), "SearchField");
-    EXPECT_EQ(field->Text(), DashboardUI::DEFAULT_SEARCH_TEXT);
+    EXPECT_EQ(field->Text(), "");
+    EXPECT_EQ(field->Placeholder(), DashboardUI::DEFAULT_SEARCH_TEXT);
 
     TapOn(field);
-    EXPECT_EQ(field->Text(), "");
     m_stage->KeyDown(0, "b");
     m_stage->KeyDown(0, "i");
     Advance(SearchField::SEARCH_DELAY_MS - 1);
@@ -212,9 +212,10 @@ TEST_F(DashboardUITest, SearchFindsNamesInAnyCaseAndAnEmptyFieldShowsAllCardsAga
     Erase(4);
     EXPECT_FALSE(Shown("NoSearchResults"));
     EXPECT_EQ(Names().size(), 3);
-    // Leaving the empty field puts the placeholder back.
+    // The emptied field shows its placeholder again.
     TapOn(Part("RedMC"));
-    EXPECT_EQ(field->Text(), DashboardUI::DEFAULT_SEARCH_TEXT);
+    EXPECT_EQ(field->Text(), "");
+    EXPECT_EQ(field->Placeholder(), DashboardUI::DEFAULT_SEARCH_TEXT);
 }
 
 TEST_F(DashboardUITest, ATapActsByTheCardsStatus)

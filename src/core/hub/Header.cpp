@@ -49,11 +49,6 @@ void Main::TweenToExitInfoPanel()
         m_globalUIManager->TweenToExitInfoPanel();
 }
 
-bool Main::IsSharePanelOpen() const
-{
-    return m_globalUIManager && m_globalUIManager->IsSharePanelOpen();
-}
-
 void Main::OnHomeClicked()
 {
     ChangeStateToMainMenu();

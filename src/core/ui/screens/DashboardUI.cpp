@@ -5,7 +5,7 @@
 #include "core/entries/SessionDetailsData.h"
 #include "core/ui/Layout.h"
 #include "core/ui/ProfilePicture.h"
-#include "core/ui/SearchField.h"
+#include "core/utilities/SearchField.h"
 #include "core/ui/overlays/NotificationsUI.h"
 #include "core/utilities/Art.h"
 #include "core/utilities/Controls.h"
@@ -118,9 +118,14 @@ void DashboardUI::PlaceSearchBar()
         const QRectF at = bar->BoundsIn(m_searchMC.get());
         layout::PlaceTopLeft(*bar, -FullWidth() / 2, (barHeight - at.height()) / 2);
     }
-    m_searchField =
-        std::make_unique<SearchField>(controls::Text(bar, QStringLiteral("SearchField")), busy, DEFAULT_SEARCH_TEXT,
-                                      [this](const QString& query) { SearchDashboard(query); });
+    m_searchField = std::make_unique<SearchField>(
+        controls::Text(bar, QStringLiteral("SearchField")), DEFAULT_SEARCH_TEXT,
+        [this](const QString& query) { SearchDashboard(query); },
+        [busy](bool waiting)
+        {
+            if (busy)
+                busy->SetVisible(waiting);
+        });
 }
 
 void DashboardUI::PopulateDashboardUI(const DashboardSessionEntry::List& cards, bool isSearchResult)
@@ -130,11 +135,11 @@ void DashboardUI::PopulateDashboardUI(const DashboardSessionEntry::List& cards, 
     if (isSearchResult)
         RemoveCardList();
     m_refAllSessionList = shown;
-    if (m_searchField)
-        m_searchField->ShowBusy(false);
+    if (const auto busy = controls::Part(m_searchMC, QStringLiteral("SearchProcess")))
+        busy->SetVisible(false);
     Main* hub = Main::GetInstance();
 
-    if (shown.empty() && (!m_searchField || m_searchField->Query().isEmpty()))
+    if (shown.empty() && (!m_searchField || m_searchField->Text().isEmpty()))
         ShowEmptyLook();
     else
     {
