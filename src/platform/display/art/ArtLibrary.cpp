@@ -3,6 +3,7 @@
 #include "platform/display/art/ArtLoader.h"
 #include "platform/display/art/SvgReader.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 
 namespace platform
@@ -26,6 +27,8 @@ ArtTemplate::Ptr ArtLibrary::Template(const QString& clipName)
         qCWarning(lcArt) << "no drawn clip named" << clipName << "in" << m_folder;
         return nullptr;
     }
+    QElapsedTimer clock;
+    clock.start();
     // Read at most one byte past the limit, so that a file too large is refused without being read whole.
     const auto parsed = ArtLoader::Parse(file.read(SvgReader::MAX_BYTES + 1));
     if (!parsed.art)
@@ -33,6 +36,7 @@ ArtTemplate::Ptr ArtLibrary::Template(const QString& clipName)
         qCWarning(lcArt) << "drawn clip" << clipName << "cannot be read:" << parsed.error;
         return nullptr;
     }
+    qCDebug(lcArt) << "read" << clipName << "in" << clock.nsecsElapsed() / 1e6 << "ms";
     m_templates.insert(clipName, parsed.art);
     return parsed.art;
 }
