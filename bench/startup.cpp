@@ -1,6 +1,7 @@
 // Start-up, side by side in one run: the time from launch to the home screen showing its occasions (a held login,
 // against the companion server on loopback) and to a bare Qt window's first frame; the memory of each at that
-// point; and the processor time each takes over a few seconds of a still screen afterwards.
+// point; and the processor time each takes on a still screen afterwards, over a window that starts once the screen
+// has settled and is long enough to hold a few turns of the home screen's featured pager (one every 5 s).
 
 #include <QCoreApplication>
 #include <QDir>
@@ -18,7 +19,9 @@ namespace
 {
 constexpr int RUNS = 5;
 constexpr int GIVE_UP_MS = 30000;
-constexpr int STILL_MS = 3000;
+// The still window opens this long after the milestone, when what the screen started has had time to end.
+constexpr int SETTLE_MS = 2000;
+constexpr int STILL_MS = 10000;
 const QString BIN = QStringLiteral(VR_BIN_DIR);
 
 struct Figures
@@ -72,11 +75,12 @@ std::optional<Figures> Measure(const QString& program, const QStringList& argume
     figures.startMs = static_cast<double>(clock.nsecsElapsed()) / 1e6;
     const QString status = QStringLiteral("/proc/%1/status").arg(process.processId());
     figures.rssMiB = Field(status, QStringLiteral("VmRSS:")).split(' ').value(0).toDouble() / 1024.0;
+    QThread::msleep(SETTLE_MS);
     const long before = CpuTicks(process.processId());
     QThread::msleep(STILL_MS);
     const long after = CpuTicks(process.processId());
-    figures.stillCpuPercent = 100.0 * static_cast<double>(after - before) / static_cast<double>(sysconf(_SC_CLK_TCK)) /
-                              (STILL_MS / 1000.0);
+    figures.stillCpuPercent =
+        100.0 * static_cast<double>(after - before) / static_cast<double>(sysconf(_SC_CLK_TCK)) / (STILL_MS / 1000.0);
     process.kill();
     process.waitForFinished();
     return figures;
@@ -84,7 +88,8 @@ std::optional<Figures> Measure(const QString& program, const QStringList& argume
 
 Figures Median(QList<Figures> runs)
 {
-    auto middle = [&](auto member) {
+    auto middle = [&](auto member)
+    {
         QList<double> values;
         for (const auto& r : runs)
             values << r.*member;
@@ -135,11 +140,13 @@ int main(int argc, char** argv)
 
     const Figures app_ = Median(appRuns);
     const Figures bare = Median(bareRuns);
-    std::printf("median of %d runs          start to shown   memory      still screen CPU\n", RUNS);
+    std::printf("median of %d runs          start to shown   memory      still screen CPU (%d s from %d s after)\n",
+                RUNS, STILL_MS / 1000, SETTLE_MS / 1000);
     std::printf("app, start to home        %8.1f ms   %6.1f MiB   %5.2f %%\n", app_.startMs, app_.rssMiB,
                 app_.stillCpuPercent);
     std::printf("bare Qt window            %8.1f ms   %6.1f MiB   %5.2f %%\n", bare.startMs, bare.rssMiB,
                 bare.stillCpuPercent);
-    std::printf("ratio                     %8.2f x    %6.2f x\n", app_.startMs / bare.startMs, app_.rssMiB / bare.rssMiB);
+    std::printf("ratio                     %8.2f x    %6.2f x\n", app_.startMs / bare.startMs,
+                app_.rssMiB / bare.rssMiB);
     return 0;
 }

@@ -5,6 +5,7 @@
 #include "managers/FacebookManager.h"
 #include "platform/audio/RecordingContext.h"
 #include "platform/device/Application.h"
+#include "platform/device/Heap.h"
 #include "platform/display/Stage.h"
 #include "platform/display/StageWindow.h"
 #include "platform/storage/StorageFolder.h"
@@ -72,6 +73,8 @@ bool HoldLoginFor(const QString& name, const AppSettings& settings, QString& err
 
 int main(int argc, char** argv)
 {
+    // Before any other thread exists, so that none takes a heap of its own.
+    platform::Heap::ShareAmongThreads();
     // Options and settings are read before the window system is asked for anything, so that --help and a bad
     // option answer on any machine, with or without a display.
     QCoreApplication::setApplicationName(QStringLiteral("vemblo-rorir"));
@@ -156,6 +159,8 @@ int main(int argc, char** argv)
         return 1;
     }
     QGuiApplication app(argc, argv);
+    // The art is read on other threads while the login is held and the platform set up.
+    Mothership::ReadStartArtAhead();
     if (!userName.isEmpty() && !HoldLoginFor(userName, *appSettings, error))
     {
         std::fprintf(stderr, "vemblo-rorir: no login for %s: %s\n", qPrintable(userName), qPrintable(error));

@@ -34,6 +34,7 @@ AppSettings AppSettings::Defaults(const QUrl& serverUrl)
     s.serverUrl = serverUrl;
     s.connectivityProbeUrl = Under(serverUrl, "/");
     s.downloadAppUrl = Under(serverUrl, "/download");
+    s.webHostUrl = serverUrl;
     s.sharePicturesUrl = Under(serverUrl, SHARE_PICTURES_PATH);
     s.profilePictureUrl = serverUrl;
     s.placeholderEmail = PLACEHOLDER_EMAIL_USER + serverUrl.host();
@@ -93,7 +94,7 @@ std::optional<AppSettings> AppSettings::Load(const QString& iniFile, const QUrl&
 
     for (auto [name, url] :
          {std::pair{"network/probeUrl", &s.connectivityProbeUrl}, std::pair{"app/downloadUrl", &s.downloadAppUrl},
-          std::pair{"app/sharePicturesUrl", &s.sharePicturesUrl},
+          std::pair{"app/webHostUrl", &s.webHostUrl}, std::pair{"app/sharePicturesUrl", &s.sharePicturesUrl},
           std::pair{"facebook/pictureUrl", &s.profilePictureUrl}, std::pair{"server/maintenanceUrl", &s.maintenanceUrl},
           std::pair{"push/serviceUrl", &s.pushServiceUrl}})
     {

@@ -19,6 +19,8 @@ struct AppSettings
     QUrl connectivityProbeUrl;
     // The app's download link, for both operating systems.
     QUrl downloadAppUrl;
+    // The app's web host, which serves the picture of a post that shares the app.
+    QUrl webHostUrl;
     // The base address of the share pictures, ending in "/assets/fb-share/".
     QUrl sharePicturesUrl;
     // The profile-picture service: a user's picture is at <address>/<Facebook id>/picture.

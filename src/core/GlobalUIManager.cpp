@@ -16,6 +16,8 @@
 #include "core/ui/overlays/ReviewUI.h"
 #include "core/ui/overlays/SavingUI.h"
 #include "core/ui/overlays/UpdateAppUI.h"
+#include "core/ui/share/FacebookFriendWallpostUI.h"
+#include "core/ui/share/SharePanelUI.h"
 #include "managers/PreferencesManager.h"
 
 GlobalUIManager::GlobalUIManager() = default;
@@ -173,6 +175,12 @@ void GlobalUIManager::RemoveInfoPanel()
         m_headerUI->RemoveInfoPanel();
 }
 
+void GlobalUIManager::TweenToExitInfoPanel()
+{
+    if (m_headerUI)
+        m_headerUI->TweenToExitInfoPanel();
+}
+
 void GlobalUIManager::ShowToastInstruction(const QString& text)
 {
     const auto lowPlace = [](double screenHeight, double)
@@ -316,4 +324,36 @@ void GlobalUIManager::ShowPrivacyUI()
 void GlobalUIManager::HidePrivacyUI()
 {
     Clear(m_privacyUI);
+}
+
+void GlobalUIManager::ShowSharePanel(const QString& kind)
+{
+    Replace(m_sharePanelUI, std::make_shared<SharePanelUI>(kind));
+}
+
+void GlobalUIManager::TweenToExitSharePanel()
+{
+    if (m_sharePanelUI)
+        m_sharePanelUI->TweenToExitPanel();
+}
+
+void GlobalUIManager::RemoveSharePanel()
+{
+    Clear(m_sharePanelUI);
+}
+
+void GlobalUIManager::ShowFacebookFriendWallPostUI(const QString& kind)
+{
+    Replace(m_facebookFriendWallpostUI, std::make_shared<FacebookFriendWallpostUI>(kind));
+}
+
+void GlobalUIManager::ChangeStateOfInviteMovieClip()
+{
+    if (m_facebookFriendWallpostUI)
+        m_facebookFriendWallpostUI->ChangeStateOfInviteMovieClip();
+}
+
+void GlobalUIManager::RemoveFacebookFriendWallPostUI()
+{
+    Clear(m_facebookFriendWallpostUI);
 }

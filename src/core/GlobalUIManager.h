@@ -22,6 +22,8 @@ class CardCreatingInstructionsUI;
 class EnterCodeUI;
 class ReviewUI;
 class PrivacyUI;
+class SharePanelUI;
+class FacebookFriendWallpostUI;
 
 class GlobalUIManager : public UIBase
 {
@@ -67,8 +69,7 @@ public:
     void ChangeDashboardIcon(int count);
     bool IsInfoPanelOpen() const;
     void RemoveInfoPanel();
-    // The app has no share panel yet.
-    bool IsSharePanelOpen() const { return false; }
+    void TweenToExitInfoPanel();
 
     // The exit toast.
     void ShowToastInstruction(const QString& text);
@@ -120,6 +121,23 @@ public:
     bool IsPrivacyPanelOpen() const { return m_privacyUI != nullptr; }
     const std::shared_ptr<PrivacyUI>& Privacy() const { return m_privacyUI; }
 
+    // The share panel: a new one replaces an open one at once; it slides out by itself and is then removed.
+    void ShowSharePanel(const QString& kind);
+    void TweenToExitSharePanel();
+    void RemoveSharePanel();
+    bool IsSharePanelOpen() const { return m_sharePanelUI != nullptr; }
+    const std::shared_ptr<SharePanelUI>& SharePanel() const { return m_sharePanelUI; }
+
+    // The friend wall-post screen, above everything the layer holds when it opens.
+    void ShowFacebookFriendWallPostUI(const QString& kind);
+    void ChangeStateOfInviteMovieClip();
+    void RemoveFacebookFriendWallPostUI();
+    bool IsFacebookWallPostUIOpen() const { return m_facebookFriendWallpostUI != nullptr; }
+    const std::shared_ptr<FacebookFriendWallpostUI>& FacebookFriendWallPost() const
+    {
+        return m_facebookFriendWallpostUI;
+    }
+
 protected:
     void Build() override;
 
@@ -148,4 +166,6 @@ private:
     std::shared_ptr<EnterCodeUI> m_enterCodeUI;
     std::shared_ptr<ReviewUI> m_reviewUI;
     std::shared_ptr<PrivacyUI> m_privacyUI;
+    std::shared_ptr<SharePanelUI> m_sharePanelUI;
+    std::shared_ptr<FacebookFriendWallpostUI> m_facebookFriendWallpostUI;
 };

@@ -171,6 +171,19 @@ public:
     void OnPostingToFriendsWallComplete();
     void AddingFBIDsToInviteeListComplete();
 
+    // Invitations and shares: the invite step's screen and its end, the share panel, the friend wall-post screen and
+    // the friend's-wall posts, whose texts follow the feed kind.
+    void OnInvitationComplete();
+    void RemoveInviteUI();
+    void ChangeSkipButtonToContinue();
+    void OnGuestsSelectedToSendCardTo(const std::shared_ptr<FacebookEntry>& guest, const QString& feedKind);
+    bool IsSharePanelOpen() const;
+    void ShowSharePanel(const QString& kind);
+    void HideSharePanel();
+    void TweenToExitSharePanel();
+    void ShowFacebookFriendWallPostUI(const QString& kind);
+    void RemoveFacebookFriendWallPostUI();
+
     // Requests, the card-list snapshot: the cards as the user last saw them.
     void ReadPreviousDashboardData();
     void CheckForDashboardNotification(const QJsonArray& cards);
@@ -218,8 +231,6 @@ public:
     bool IsInfoPanelOpen() const;
     void RemoveInfoPanel();
     void TweenToExitInfoPanel();
-    // True while a share panel exists, also while it slides out.
-    bool IsSharePanelOpen() const;
     void OnHomeClicked();
     void OnDashboardClicked();
 

@@ -1,8 +1,10 @@
 #include "core/Mothership.h"
 
 #include "core/ui/overlays/ConfirmationUI.h"
+#include "core/ui/share/SharePanelUI.h"
 #include "managers/UtilitiesManager.h"
 #include "platform/display/Stage.h"
+#include "platform/display/art/ArtLibrary.h"
 
 using namespace platform;
 
@@ -14,7 +16,22 @@ constexpr int MENU_PANE = 0;
 constexpr int HUB_PANE = 1;
 const QString LOGOUT_TITLE = QStringLiteral("We'll Miss You!");
 const QString LOGOUT_MESSAGE = QStringLiteral("Are you sure you want to logout?");
+// In the order the road first shows them: the side menu and its rows, the screen layer's pattern, the overlays,
+// the login screen, the header and the home screen with its occasions.
+const QStringList START_ROAD_ART = {
+    QStringLiteral("MaaPanelMC"),      QStringLiteral("MenuUserItem"),    QStringLiteral("MenuHomeItem"),
+    QStringLiteral("MenuMyCardsItem"), QStringLiteral("MenuCodeItem"),    QStringLiteral("MenuShareItem"),
+    QStringLiteral("MenuPrivacyItem"), QStringLiteral("MenuReportItem"),  QStringLiteral("MenuLogOutItem"),
+    QStringLiteral("MenuVersionItem"), QStringLiteral("BGPatternMC"),     QStringLiteral("NotificationsMC"),
+    QStringLiteral("SexyMC"),          QStringLiteral("LoadingHolderMC"), QStringLiteral("LoginMC"),
+    QStringLiteral("HeaderMC"),        QStringLiteral("MainMenuMC"),      QStringLiteral("EventItem"),
+};
 } // namespace
+
+void Mothership::ReadStartArtAhead()
+{
+    ArtLibrary::App().ReadAhead(START_ROAD_ART);
+}
 
 Mothership::Ptr Mothership::Create(Stage& stage, AppSettings settings)
 {
@@ -187,10 +204,11 @@ void Mothership::OnEnterCodeBtnClicked()
         m_mainShip->ShowEnterCodeUI();
 }
 
-// The share panel is not in the app yet: until it is, this row only closes the menu.
 void Mothership::OnShareBtnClicked()
 {
     CloseMaaPanelIfOpen();
+    if (m_mainShip)
+        m_mainShip->ShowSharePanel(SharePanelUI::MENU_SHARE);
 }
 
 void Mothership::OnContactUsBtnClicked()

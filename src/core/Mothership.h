@@ -26,6 +26,9 @@ public:
 
     // Creates the document object on the stage and builds the app in it.
     static Ptr Create(platform::Stage& stage, AppSettings settings);
+    // Starts reading, off the UI thread, the drawn clips that the road from launch to the home screen shows, so
+    // that each is ready when the road gets to it; the application object must exist.
+    static void ReadStartArtAhead();
     explicit Mothership(AppSettings settings);
     ~Mothership() override;
     static Mothership* GetInstance();

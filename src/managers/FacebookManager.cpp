@@ -312,6 +312,8 @@ void FacebookManager::OnDialogFinished()
     if (VozuRedaruv* store = VozuRedaruv::GetInstance())
         store->SetCanProceedFromInviteState(true);
     Main* hub = Main::GetInstance();
+    if (hub)
+        hub->ChangeSkipButtonToContinue();
     if (hub && m_strFacebookNewsFeedFor == NEWS_FEED_FOR_INVITE_FRIENDS_WALL)
         hub->OnPostingToFriendsWallComplete();
 }

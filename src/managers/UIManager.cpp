@@ -1,6 +1,8 @@
 #include "managers/UIManager.h"
 
 #include "core/ui/planning/PlanUI.h"
+#include "core/ui/screens/DashboardUI.h"
+#include "core/ui/screens/InviteUI.h"
 #include "core/ui/screens/LoginUI.h"
 #include "core/ui/screens/MainMenuUI.h"
 #include "platform/display/Shape.h"
@@ -113,4 +115,41 @@ void UIManager::FriendsBirthdayPermissionUpdated()
 {
     if (m_planUI)
         m_planUI->FriendsBirthdayPermissionUpdated();
+}
+
+// Card-list slot.
+
+void UIManager::ShowDashboardUI()
+{
+    // The old screen goes first, and with it a refresh's mask; the new one is built from the list as it is now.
+    RemoveDashboardUI();
+    m_dashboardUI = std::make_shared<DashboardUI>();
+    AddChild(m_dashboardUI);
+}
+
+void UIManager::RemoveDashboardUI()
+{
+    if (const auto screen = std::exchange(m_dashboardUI, nullptr))
+        screen->RemoveFromParent();
+}
+
+// Invite slot.
+
+void UIManager::ShowInviteUI()
+{
+    RemoveInviteUI();
+    m_inviteUI = std::make_shared<InviteUI>();
+    AddChild(m_inviteUI);
+}
+
+void UIManager::RemoveInviteUI()
+{
+    if (const auto screen = std::exchange(m_inviteUI, nullptr))
+        screen->RemoveFromParent();
+}
+
+void UIManager::ChangeSkipButtonToContinue()
+{
+    if (m_inviteUI)
+        m_inviteUI->ChangeSkipButtonToContinue();
 }

@@ -4,9 +4,11 @@
 
 #include "core/ui/UIBase.h"
 
+class DashboardUI;
 class MainMenuUI;
 class LoginUI;
 class PlanUI;
+class InviteUI;
 
 class UIManager : public UIBase
 {
@@ -40,6 +42,15 @@ public:
     void GoBackToLastTab();
     void FriendsBirthdayPermissionUpdated();
     PlanUI* Plan() const { return m_planUI.get(); }
+    // Card-list slot: a new screen for every card list that arrives.
+    void ShowDashboardUI();
+    void RemoveDashboardUI();
+    const std::shared_ptr<DashboardUI>& Dashboard() const { return m_dashboardUI; }
+    // Invite slot: the screen of the state "invite".
+    void ShowInviteUI();
+    void RemoveInviteUI();
+    void ChangeSkipButtonToContinue();
+    const std::shared_ptr<InviteUI>& Invite() const { return m_inviteUI; }
 
 protected:
     void Build() override;
@@ -51,4 +62,8 @@ private:
     std::shared_ptr<LoginUI> m_loginUI;
     // Planning slot.
     std::shared_ptr<PlanUI> m_planUI;
+    // Card-list slot.
+    std::shared_ptr<DashboardUI> m_dashboardUI;
+    // Invite slot.
+    std::shared_ptr<InviteUI> m_inviteUI;
 };

@@ -1,7 +1,10 @@
 #include "managers/UtilitiesManager.h"
 
 #include "platform/device/Application.h"
+#include "platform/device/MailComposer.h"
+#include "platform/device/SmsComposer.h"
 #include "platform/display/DisplayObject.h"
+#include "whatsappshareane/WhatsAppShareExtension.h"
 
 #include <QStringList>
 
@@ -52,6 +55,8 @@ QDateTime Normalised(const Fields& f, Qt::TimeSpec zone)
 } // namespace
 
 UtilitiesManager::UtilitiesManager()
+    : m_mailComposer(std::make_unique<platform::MailComposer>()),
+      m_smsComposer(std::make_unique<platform::SmsComposer>())
 {
     s_instance = this;
 }

@@ -3,6 +3,7 @@
 
 #include "core/MaaPanelUI.h"
 #include "core/ui/overlays/ConfirmationUI.h"
+#include "core/ui/share/SharePanelUI.h"
 #include "platform/display/Bitmap.h"
 
 using namespace platform;
@@ -84,7 +85,8 @@ TEST_F(MaaPanelUITest, EachActionRowLogsItsEventClosesTheMenuAndAsksTheHub)
         {"MenuHomeItem", "Menu_Home_Clicked", [this] { return State() == FSMManager::MAINMENU_STATE; }},
         {"MenuMyCardsItem", "Menu_Dashboard_Clicked", [this] { return State() == FSMManager::DASHBOARD_STATE; }},
         {"MenuCodeItem", "Menu_Code_Clicked", [] { return true; }},
-        {"MenuShareItem", "Menu_Share_Clicked", [] { return true; }},
+        {"MenuShareItem", "Menu_Share_Clicked",
+         [this] { return Layer().SharePanel() && Layer().SharePanel()->Kind() == SharePanelUI::MENU_SHARE; }},
         {"MenuPrivacyItem", {}, [this] { return Layer().IsPrivacyPanelOpen(); }},
         {"MenuReportItem", "Menu_Feedback_Clicked", [] { return true; }},
         {"MenuLogOutItem",

@@ -46,3 +46,14 @@ TEST_F(NetworkChangeTest, AnUnreachableProbeSaysThereIsAProblem)
     ASSERT_TRUE(WaitUntil([&] { return !Notice().isEmpty(); }));
     EXPECT_EQ(Notice(), "There is a problem with your Internet connection");
 }
+
+TEST_F(NetworkChangeTest, AChangeAfterTheSystemsLateBackendStillReachesTheProbe)
+{
+    ASSERT_TRUE(StartServer());
+    StartWithProbe(QUrl(m_server.Url() + "/"));
+    // The backend is loaded a while after start-up, off the start road; the app's listener must outlive that.
+    ASSERT_TRUE(WaitUntil([] { return platform::NetworkInformation::Instance().HasTriedBackend(); }));
+    NetworkFlickers();
+    ASSERT_TRUE(WaitUntil([&] { return !Notice().isEmpty(); }));
+    EXPECT_EQ(Notice(), "You are now connected to the Internet!");
+}

@@ -1,6 +1,6 @@
+#include "platform/display/art/ArtLoader.h"
 #include "platform/display/Stage.h"
 #include "platform/display/art/ArtLibrary.h"
-#include "platform/display/art/ArtLoader.h"
 #include "platform/display/art/SvgReader.h"
 
 #include <QFile>
@@ -50,10 +50,7 @@ protected:
     }
 
     // Where a point of the part's own coordinates lands in its parent.
-    static QPointF InParent(const DisplayObject::Ptr& part, QPointF point)
-    {
-        return part->LocalTransform().map(point);
-    }
+    static QPointF InParent(const DisplayObject::Ptr& part, QPointF point) { return part->LocalTransform().map(point); }
 };
 
 void ExpectNear(QPointF actual, QPointF expected)
@@ -195,7 +192,8 @@ TEST_F(ArtLoaderTest, MotionsBecomeFramesOfTheStillClipAroundThem)
     ExpectNear(InParent(mouth, {0, 6}), {0, -144});
     // Halfway through (1 s): rotated by -30 and lifted by 10, the two motions added in order.
     character->GotoAndStop(31);
-    ExpectNear(InParent(arm, {10, 0}), QTransform().translate(60, -220).rotate(-30).translate(0, -10).map(QPointF(10, 0)));
+    ExpectNear(InParent(arm, {10, 0}),
+               QTransform().translate(60, -220).rotate(-30).translate(0, -10).map(QPointF(10, 0)));
     // A motion that does not add replaces the part's own transform; past its one play it holds its end.
     ExpectNear(InParent(lip, {0, 0}), {6, 0});
     // The 0.6 s mouth repeats within the clip: frame 19 is its frame 1 again, frame 10 its widest.
@@ -286,8 +284,7 @@ TEST_F(ArtLoaderTest, RefusesWhatADownloadedFileMayNotDo)
         {"outside link", Svg(R"svg(<a xlink:href="https://example.org/"><rect width="5" height="5"/></a>)svg")},
         {"outside url in an attribute", Svg(R"svg(<rect width="5" height="5" fill="url(https://x/y#z)"/>)svg")},
         {"outside url in a style", Svg(R"svg(<rect width="5" height="5" style="fill:url('file.svg#g')"/>)svg")},
-        {"stylesheet instruction",
-         R"svg(<?xml-stylesheet href="s.css"?><svg xmlns="http://www.w3.org/2000/svg"/>)svg"},
+        {"stylesheet instruction", R"svg(<?xml-stylesheet href="s.css"?><svg xmlns="http://www.w3.org/2000/svg"/>)svg"},
         {"not svg", "<html/>"},
         {"not xml", Svg("<g>")},
         {"frames past the end", Svg(R"svg(<g id="b" data-frames="2"><g data-in="3"/></g>)svg")},
@@ -316,7 +313,8 @@ TEST_F(ArtLoaderTest, AcceptsReferencesInsideTheFile)
 
 TEST_F(ArtLoaderTest, BoundsSizeDepthAndElements)
 {
-    const auto nested = [](int depth) {
+    const auto nested = [](int depth)
+    {
         // The root is the first level.
         return Svg(QByteArray("<g>").repeated(depth - 1) + QByteArray("</g>").repeated(depth - 1));
     };
@@ -369,9 +367,8 @@ TEST_F(ArtLoaderTest, LibraryInstancesShareTheirPieces)
     ASSERT_TRUE(first && second);
     EXPECT_NE(first, second);
     EXPECT_EQ(first->Name(), "Badge");
-    const auto pieceOf = [](const MovieClip::Ptr& clip) {
-        return std::dynamic_pointer_cast<SvgPiece>(clip->ChildAs<MovieClip>("Star")->ChildAt(0));
-    };
+    const auto pieceOf = [](const MovieClip::Ptr& clip)
+    { return std::dynamic_pointer_cast<SvgPiece>(clip->ChildAs<MovieClip>("Star")->ChildAt(0)); };
     EXPECT_EQ(pieceOf(first)->Data(), pieceOf(second)->Data());
 
     first->SetPosition(25, 25);
@@ -383,5 +380,24 @@ TEST_F(ArtLoaderTest, LibraryInstancesShareTheirPieces)
     EXPECT_EQ(PieceCache::Instance().Rasterisations(), before + 1);
 
     EXPECT_FALSE(library.Create("NoSuchClip"));
+}
+
+TEST_F(ArtLoaderTest, ClipsReadAheadOnOtherThreadsAreTheOnesUsed)
+{
+    QTemporaryDir folder;
+    QFile file(folder.filePath("Badge.svg"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(
+        Svg(R"svg(<g id="Star"><circle r="20" fill="#FFD25A"/><text x="0" y="0" font-size="24">Hi</text></g>)svg"));
+    file.close();
+    ArtLibrary library(folder.path());
+
+    library.ReadAhead({"Badge", "NoSuchClip"});
+    const auto art = library.Template("Badge");
+    ASSERT_TRUE(art);
+    EXPECT_EQ(library.Template("Badge"), art);
+    const auto clip = library.Create("Badge");
+    ASSERT_TRUE(clip && clip->ChildAs<MovieClip>("Star"));
+    EXPECT_FALSE(library.Template("NoSuchClip"));
 }
 } // namespace

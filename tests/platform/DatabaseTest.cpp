@@ -123,3 +123,20 @@ TEST_F(DatabaseTest, AFileOutsideTheFolderFailsToOpenAndFailsWhatWaits)
     ASSERT_TRUE(WaitUntil([&] { return !openError.isEmpty() && !statementError.isEmpty(); }));
     EXPECT_FALSE(database.IsOpen());
 }
+
+TEST_F(DatabaseTest, AGoneDatabaseTellsNothingMoreAndItsFileOpensAgain)
+{
+    constexpr int STATEMENTS = 50;
+    {
+        Database database;
+        database.Open(m_owner, [] { ADD_FAILURE() << "opened after the database went"; }, {});
+        for (int i = 0; i < STATEMENTS; ++i)
+            database.Execute("INSERT INTO tblmissing VALUES (1)", {}, m_owner, {},
+                             [](const QString&) { ADD_FAILURE() << "heard after the database went"; });
+    }
+    // Whatever its thread had finished is on the queue by now, and must stay unheard.
+    QCoreApplication::processEvents();
+    Database again;
+    Open(again);
+    EXPECT_EQ(Query(again, "SELECT 1 AS one").value(0).value("one"), 1);
+}

@@ -18,12 +18,6 @@ constexpr int PRESSES_TO_EXIT = 2;
 // The toast starts to fade before the window closes, so it is gone when the count starts again.
 constexpr qint64 TOAST_FADE_AFTER_MS = 2500;
 constexpr qint64 EXIT_WINDOW_MS = 3000;
-
-const QString NOT_SENT_TITLE = QStringLiteral("Don't send card?");
-const QString NOT_SENT_MESSAGE =
-    QStringLiteral("Are you sure you want to continue without sending your card?\nPS: You can send this card later");
-const QString SENT_TITLE = QStringLiteral("Done sending card?");
-const QString SENT_MESSAGE = QStringLiteral("Press Yes if you have already sent your card to a friend.");
 } // namespace
 
 void Main::OnHardwareBackClicked()
@@ -34,6 +28,17 @@ void Main::OnHardwareBackClicked()
     // While something is being loaded or saved, the key waits with the user.
     if (overlays.IsLoadingScreenOpen() || overlays.IsSavingScreenOpen())
         return;
+    if (overlays.IsFacebookWallPostUIOpen())
+    {
+        RemoveFacebookFriendWallPostUI();
+        return;
+    }
+    // Also while the sheet slides out: its slide starts again from where it is.
+    if (overlays.IsSharePanelOpen())
+    {
+        TweenToExitSharePanel();
+        return;
+    }
     if (overlays.IsPrivacyPanelOpen())
     {
         HidePrivacyUI();
@@ -68,14 +73,18 @@ void Main::OnHardwareBackClicked()
         ChangeStateToMainMenu();
     else if (state == FSMManager::EXPERIENCE_STATE)
     {
-        if (m_experienceClassObject)
+        // An open card info panel is closed first, and the key does nothing more.
+        if (IsInfoPanelOpen())
+            TweenToExitInfoPanel();
+        else if (m_experienceClassObject)
             m_experienceClassObject->OnHardwareBackClicked();
     }
     else if (state == FSMManager::INVITE_STATE)
     {
         const bool sent = m_vozuRedaruv->CanProceedFromInviteState();
-        ShowConfirmationUI(ConfirmationUI::PANEL_FOR_INVITE_SCREEN, sent ? SENT_TITLE : NOT_SENT_TITLE,
-                           sent ? SENT_MESSAGE : NOT_SENT_MESSAGE);
+        ShowConfirmationUI(ConfirmationUI::PANEL_FOR_INVITE_SCREEN,
+                           sent ? ConfirmationUI::INVITE_SENT_TITLE : ConfirmationUI::INVITE_NOT_SENT_TITLE,
+                           sent ? ConfirmationUI::INVITE_SENT_MESSAGE : ConfirmationUI::INVITE_NOT_SENT_MESSAGE);
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include "core/Main.h"
 
+#include "core/GlobalUIManager.h"
 #include "core/Mothership.h"
 #include "core/VozuRedaruv.h"
 #include "core/ui/header/HeaderUI.h"
@@ -68,6 +69,7 @@ void Main::OnDashboardDataReceived(const QJsonArray& cards)
     if (m_fsmManager->CurrentState() != FSMManager::DASHBOARD_STATE)
         return;
     m_vozuRedaruv->DashboardsWrapper().FillData(cards);
+    m_uiManager->ShowDashboardUI();
 }
 
 void Main::AddUserToMailingList()
@@ -84,6 +86,7 @@ void Main::OnPostingToFriendsWallComplete()
                     [&guest](const FacebookEntry::Ptr& entry) { return entry->FBID() == guest->FBID(); });
     if (!known)
         invited->push_back(guest);
+    m_globalUIManager->ChangeStateOfInviteMovieClip();
     // A friend invited before is told to the server again: the post went to their wall once more.
     m_PHPManager->AddToInviteeList();
 }

@@ -45,13 +45,8 @@ void Main::RemoveInfoPanel()
 
 void Main::TweenToExitInfoPanel()
 {
-    // The panel has no slide of its own yet: it goes at once.
-    RemoveInfoPanel();
-}
-
-bool Main::IsSharePanelOpen() const
-{
-    return m_globalUIManager && m_globalUIManager->IsSharePanelOpen();
+    if (m_globalUIManager)
+        m_globalUIManager->TweenToExitInfoPanel();
 }
 
 void Main::OnHomeClicked()

@@ -159,11 +159,14 @@ void Main::OnInviteStateEnter()
 {
     m_analyticsManager->OnInviteStateEnter(m_vozuRedaruv->SelectedMoodEntry()->MoodID());
     m_vozuRedaruv->ResetInvitationStateVars();
+    // The header first: the screen places itself below it.
     ShowHeader(HeaderUI::CANCEL_MODE, m_vozuRedaruv->CreatingASessionDetails()->SessionName());
+    m_uiManager->ShowInviteUI();
 }
 
 void Main::OnInviteStateExit()
 {
+    m_uiManager->RemoveInviteUI();
     m_analyticsManager->OnInviteStateExit(m_vozuRedaruv->SelectedMoodEntry()->MoodID());
 }
 
@@ -178,6 +181,7 @@ void Main::OnDashboardEnter()
 
 void Main::OnDashboardExit()
 {
+    m_uiManager->RemoveDashboardUI();
     ChangeHeaderState(HeaderUI::DASHBOARD_EXIT);
     m_analyticsManager->OnDashboardExit(LocalUserGender());
 }

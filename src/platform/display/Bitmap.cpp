@@ -6,6 +6,7 @@ namespace platform
 void Bitmap::SetImage(QImage image)
 {
     m_image = std::move(image);
+    m_shown = QImage();
     ContentChanged();
 }
 
@@ -16,8 +17,21 @@ QRectF Bitmap::ContentBounds() const
 
 void Bitmap::PaintContent(QPainter& painter, const PaintContext&) const
 {
-    if (!m_image.isNull())
-        painter.drawImage(ContentBounds(), m_image);
+    if (m_image.isNull())
+        return;
+    const QRectF local = ContentBounds();
+    const QSize size = painter.worldTransform().mapRect(local).size().toSize();
+    // A picture shown smaller than it is, a photo in a banner, is scaled down once for that size: the painter
+    // would scale it again on every frame.
+    const bool smaller = !size.isEmpty() && size.width() < m_image.width() && size.height() < m_image.height();
+    if (!smaller || !ShowsUprightAt(painter, local, size))
+    {
+        painter.drawImage(local, m_image);
+        return;
+    }
+    if (m_shown.size() != size)
+        m_shown = m_image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    CopyToScreen(painter, local, m_shown);
 }
 
 } // namespace platform

@@ -23,6 +23,8 @@ public:
 
 private:
     QImage m_image;
+    // The picture scaled down once to the size it was last shown at.
+    mutable QImage m_shown;
 };
 
 } // namespace platform

@@ -3,6 +3,7 @@
 #include "platform/display/DisplayContainer.h"
 #include "platform/display/Stage.h"
 
+#include <QPainter>
 #include <QtMath>
 
 namespace platform
@@ -327,6 +328,27 @@ void DisplayObject::ContentChanged()
 }
 
 void DisplayObject::PaintContent(QPainter&, const PaintContext&) const {}
+
+bool DisplayObject::ShowsUprightAt(const QPainter& painter, const QRectF& local, QSize size)
+{
+    const QTransform& t = painter.worldTransform();
+    if (t.type() > QTransform::TxScale || t.m11() <= 0 || t.m22() <= 0)
+        return false;
+    const QRectF shown = t.mapRect(local);
+    return std::abs(shown.width() - size.width()) <= 1 && std::abs(shown.height() - size.height()) <= 1;
+}
+
+void DisplayObject::CopyToScreen(QPainter& painter, const QRectF& local, const QImage& picture)
+{
+    const QTransform t = painter.worldTransform();
+    const QPointF at = t.map(local.topLeft());
+    const bool smooth = painter.testRenderHint(QPainter::SmoothPixmapTransform);
+    painter.resetTransform();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawImage(QPoint(qRound(at.x()), qRound(at.y())), picture);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
+    painter.setWorldTransform(t);
+}
 
 void DisplayObject::OnAddedToStage()
 {

@@ -139,6 +139,12 @@ public:
 protected:
     // A change to what this node draws (not to its transform): cached pictures above it are stale.
     void ContentChanged();
+    // Whether the painter shows this node upright at this size on the screen, so that a picture of the screen's
+    // size can stand for it: not turned, not mirrored, and `size` within a pixel of what `local` covers.
+    static bool ShowsUprightAt(const QPainter& painter, const QRectF& local, QSize size);
+    // Copies a picture to the screen pixel for pixel, at the whole pixel nearest where `local` is shown. Resampling
+    // it, which the painter does for any smooth drawing even of a scale of 1, costs more than the rest of a frame.
+    static void CopyToScreen(QPainter& painter, const QRectF& local, const QImage& picture);
 
 private:
     friend class DisplayContainer;

@@ -51,6 +51,16 @@ DisplayObject* HitTest(const DisplayObject& node, QPointF stagePos)
     return nullptr;
 }
 
+// The part of a rectangle of the stage that a node can show there now: what the masks on its way to the stage let
+// through. A picture that reaches past the window it is shown in damages only the window.
+QRectF ThroughMasks(const DisplayObject& node, QRectF rect)
+{
+    for (const DisplayObject* n = &node; n && !rect.isEmpty(); n = n->Parent())
+        if (n->Mask())
+            rect = rect.intersected(n->Mask()->StageShape().boundingRect());
+    return rect;
+}
+
 double DeviceScaleOf(const QTransform& t)
 {
     return std::sqrt(std::abs(t.determinant()));
@@ -109,8 +119,8 @@ void Stage::UpdateHover(DisplayObject* target, QPointF pos)
         auto node = was.lock();
         if (!node)
             continue;
-        const bool still =
-            std::any_of(path.begin(), path.end(), [&](const std::weak_ptr<DisplayObject>& p) { return p.lock() == node; });
+        const bool still = std::any_of(path.begin(), path.end(),
+                                       [&](const std::weak_ptr<DisplayObject>& p) { return p.lock() == node; });
         if (still)
             continue;
         Event e(Events::ROLL_OUT);
@@ -168,8 +178,9 @@ void Stage::PointerRelease(QPointF pos)
         DispatchPointer(Events::CLICK, common, pos);
     else if (common == this && pressed.get() == this)
         DispatchPointer(Events::CLICK, this, pos);
-    const bool inside = target && (target == pressed.get() || (dynamic_cast<DisplayContainer*>(pressed.get()) &&
-                                                               static_cast<DisplayContainer*>(pressed.get())->Contains(target)));
+    const bool inside =
+        target && (target == pressed.get() || (dynamic_cast<DisplayContainer*>(pressed.get()) &&
+                                               static_cast<DisplayContainer*>(pressed.get())->Contains(target)));
     if (!inside && pressed.get() != this)
     {
         Event e(Events::RELEASE_OUTSIDE, false);
@@ -261,9 +272,10 @@ void Stage::FoldDirty()
         auto node = weak.lock();
         if (!node)
             continue;
+        // Where it was painted is what its masks let through then, since a mask may have moved since.
         m_damage += node->LastPaintedRect().toAlignedRect().adjusted(-1, -1, 1, 1);
         if (node->GetStage() == this)
-            m_damage += node->BoundsIn(nullptr).toAlignedRect().adjusted(-1, -1, 1, 1);
+            m_damage += ThroughMasks(*node, node->BoundsIn(nullptr)).toAlignedRect().adjusted(-1, -1, 1, 1);
     }
     m_dirty.clear();
 }
@@ -304,12 +316,12 @@ void Stage::Render(QPainter& painter, const PaintContext& context, const QRegion
         painter.fillRect(r, m_background);
     const QRectF bounds = area.boundingRect();
     for (const auto& child : Children())
-        PaintNode(painter, context, *child, QTransform(), 1.0, bounds, base);
+        PaintNode(painter, context, *child, QTransform(), 1.0, bounds, base, QRectF(QPointF(0, 0), QSizeF(m_size)));
     painter.restore();
 }
 
 void Stage::PaintNode(QPainter& painter, const PaintContext& context, DisplayObject& node, const QTransform& toStage,
-                      double opacity, const QRectF& area, const QTransform& base)
+                      double opacity, const QRectF& area, const QTransform& base, QRectF shownIn)
 {
     if (!node.IsShown() || node.IsMask())
     {
@@ -323,22 +335,24 @@ void Stage::PaintNode(QPainter& painter, const PaintContext& context, DisplayObj
     painter.save();
     if (node.Mask())
     {
+        const QPainterPath mask = node.Mask()->StageShape();
         painter.setTransform(base);
-        painter.setClipPath(node.Mask()->StageShape(), Qt::IntersectClip);
+        painter.setClipPath(mask, Qt::IntersectClip);
+        shownIn = shownIn.intersected(mask.boundingRect());
     }
 
     if (node.CacheAsBitmap())
     {
-        node.SetLastPaintedRect(t.mapRect(node.ContentBounds()));
+        node.SetLastPaintedRect(t.mapRect(node.ContentBounds()).intersected(shownIn));
         if (node.LastPaintedRect().intersects(area) && alpha > 0)
             PaintCached(painter, context, node, t, alpha, base);
     }
     else if (!container)
     {
-        const QRectF r = t.mapRect(node.ContentBounds());
-        node.SetLastPaintedRect(r);
-        // Objects outside the area being painted are skipped.
-        if (r.intersects(area) && alpha > 0)
+        const QRectF shown = t.mapRect(node.ContentBounds()).intersected(shownIn);
+        node.SetLastPaintedRect(shown);
+        // Objects outside the area being painted, or outside their masks, are skipped.
+        if (shown.intersects(area) && alpha > 0)
         {
             painter.setTransform(t * base);
             painter.setOpacity(alpha);
@@ -357,11 +371,10 @@ void Stage::PaintNode(QPainter& painter, const PaintContext& context, DisplayObj
         const auto children = container->Children();
         for (const auto& child : children)
         {
-            PaintNode(painter, context, *child, t, alpha, area, base);
+            PaintNode(painter, context, *child, t, alpha, area, base, shownIn);
             painted = painted.united(child->LastPaintedRect());
         }
-        if (node.Mask())
-            painted = painted.intersected(node.Mask()->StageShape().boundingRect());
+        // Each child's is inside the masks already.
         node.SetLastPaintedRect(painted);
     }
     painter.restore();
@@ -396,7 +409,8 @@ void Stage::PaintCached(QPainter& painter, const PaintContext& context, DisplayO
                         double opacity, const QTransform& base)
 {
     const QTransform device = toStage * base;
-    const double scale = std::max(CACHE_SCALE_STEP, std::round(DeviceScaleOf(device) / CACHE_SCALE_STEP) * CACHE_SCALE_STEP);
+    const double scale =
+        std::max(CACHE_SCALE_STEP, std::round(DeviceScaleOf(device) / CACHE_SCALE_STEP) * CACHE_SCALE_STEP);
     auto& cache = node.Cache();
     if (cache.image.isNull() || cache.scale != scale)
     {
@@ -456,10 +470,12 @@ void Stage::OnFrameTick()
         Event e(Events::ENTER_FRAME);
         node->Dispatch(e);
     }
-    std::erase_if(m_frameWatchers, [this](const std::weak_ptr<DisplayObject>& w) {
-        auto n = w.lock();
-        return !n || n->GetStage() != this || !n->HasListener(Events::ENTER_FRAME);
-    });
+    std::erase_if(m_frameWatchers,
+                  [this](const std::weak_ptr<DisplayObject>& w)
+                  {
+                      auto n = w.lock();
+                      return !n || n->GetStage() != this || !n->HasListener(Events::ENTER_FRAME);
+                  });
     if (m_frameWatchers.empty() && m_frameTicker->subscription)
     {
         Ticker::Frames().Unsubscribe(m_frameTicker->subscription);

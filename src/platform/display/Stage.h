@@ -71,8 +71,10 @@ public:
     void WatchFrames(DisplayObject& node);
 
 private:
+    // `shownIn` is what the masks above the node let through, in stage pixels: what the node paints outside it is
+    // not shown, and is not counted as painted.
     void PaintNode(QPainter& painter, const PaintContext& context, DisplayObject& node, const QTransform& toStage,
-                   double opacity, const QRectF& area, const QTransform& base);
+                   double opacity, const QRectF& area, const QTransform& base, QRectF shownIn);
     void PaintCached(QPainter& painter, const PaintContext& context, DisplayObject& node, const QTransform& toStage,
                      double opacity, const QTransform& base);
     // Paints a node and its children into a cached picture; `stageToPicture` places the masks, which are in stage

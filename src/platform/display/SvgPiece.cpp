@@ -57,8 +57,9 @@ QImage PieceCache::Get(const std::shared_ptr<const PieceData>& piece, double sca
         m_entries.erase(it);
     }
 
-    const double exact = std::pow(SCALE_STEP, bucket);
-    QSizeF px = piece->bounds.size() * exact;
+    // At the very scale asked for, which is the one a still screen keeps asking for: the picture then goes to the
+    // screen pixel for pixel.
+    QSizeF px = piece->bounds.size() * scale;
     if (px.width() * px.height() > MAX_PIXELS)
         px.scale(QSizeF(4096, 4096), Qt::KeepAspectRatio);
     QImage image(px.toSize().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
@@ -96,9 +97,12 @@ void SvgPiece::PaintContent(QPainter& painter, const PaintContext&) const
 {
     if (!m_data || m_data->bounds.isEmpty())
         return;
-    const QTransform& t = painter.worldTransform();
-    const double scale = std::sqrt(std::abs(t.determinant()));
-    painter.drawImage(m_data->bounds, PieceCache::Instance().Get(m_data, scale));
+    const double scale = std::sqrt(std::abs(painter.worldTransform().determinant()));
+    const QImage image = PieceCache::Instance().Get(m_data, scale);
+    if (ShowsUprightAt(painter, m_data->bounds, image.size()))
+        CopyToScreen(painter, m_data->bounds, image);
+    else
+        painter.drawImage(m_data->bounds, image);
 }
 
 } // namespace platform

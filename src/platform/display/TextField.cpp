@@ -262,10 +262,8 @@ void TextField::PaintContent(QPainter& painter, const PaintContext&) const
     }
 
     const bool showPlaceholder = m_text.isEmpty() && !m_placeholder.isEmpty();
-    const QString& shown = ShownText();
-    QFont f = EffectiveFont();
-    f.setPixelSize(static_cast<int>(FittedSize(shown)));
-    painter.setFont(f);
+    const Fitting& fitting = FitToBox();
+    painter.setFont(fitting.fitted);
     QColor color = m_color;
     if (showPlaceholder)
         color.setAlphaF(static_cast<float>(PLACEHOLDER_ALPHA));
@@ -296,16 +294,30 @@ void TextField::PaintContent(QPainter& painter, const PaintContext&) const
         flags |= Qt::AlignBottom;
         break;
     }
-    QString text = shown;
-    QFontMetricsF fm(f);
     if (m_fit == Fit::Wrap || m_autoHeight)
         flags |= Qt::TextWordWrap;
-    else if (m_fit == Fit::Ellipsis || m_fit == Fit::Shrink)
-        text = fm.elidedText(shown, Qt::ElideRight, m_box.width());
-    painter.drawText(box, flags, text);
+    painter.drawText(box, flags, fitting.drawn);
 
     if (m_input && HasFocus())
-        painter.fillRect(CaretRect(box, flags, m_text.isEmpty() ? QString() : text, fm), m_color);
+        painter.fillRect(
+            CaretRect(box, flags, m_text.isEmpty() ? QString() : fitting.drawn, QFontMetricsF(fitting.fitted)),
+            m_color);
+}
+
+const TextField::Fitting& TextField::FitToBox() const
+{
+    const QString& shown = ShownText();
+    const QFont font = EffectiveFont();
+    if (m_fitting && m_fitting->shown == shown && m_fitting->box == m_box && m_fitting->font == font &&
+        m_fitting->fit == m_fit && m_fitting->autoHeight == m_autoHeight)
+        return *m_fitting;
+    QFont fitted = font;
+    fitted.setPixelSize(static_cast<int>(FittedSize(shown)));
+    QString drawn = shown;
+    if (!(m_fit == Fit::Wrap || m_autoHeight) && (m_fit == Fit::Ellipsis || m_fit == Fit::Shrink))
+        drawn = QFontMetricsF(fitted).elidedText(shown, Qt::ElideRight, m_box.width());
+    m_fitting = Fitting{shown, m_box, font, m_fit, m_autoHeight, fitted, drawn};
+    return *m_fitting;
 }
 
 QRectF TextField::CaretRect(const QRectF& box, int flags, const QString& shownText, const QFontMetricsF& fm) const

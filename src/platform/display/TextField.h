@@ -9,6 +9,8 @@
 #include <QFontMetricsF>
 #include <QRegularExpression>
 
+#include <optional>
+
 namespace platform
 {
 
@@ -95,6 +97,21 @@ private:
     double FittedSize(const QString& text) const;
     QRectF CaretRect(const QRectF& box, int flags, const QString& shownText, const QFontMetricsF& fm) const;
 
+    // What fitting the shown text to the box came to, with what it was worked out from: fitting and eliding cost
+    // more than drawing, and a field is painted on every frame of anything that moves across it.
+    struct Fitting
+    {
+        QString shown;
+        QSizeF box;
+        QFont font;
+        Fit fit;
+        bool autoHeight;
+        // The font at the size the text is drawn at, and the text as drawn: ending in an ellipsis where it must.
+        QFont fitted;
+        QString drawn;
+    };
+    const Fitting& FitToBox() const;
+
     QSizeF m_box{200, 40};
     QString m_text;
     bool m_isHtml = false;
@@ -112,6 +129,7 @@ private:
     int m_maxChars = 0;
     QString m_placeholder;
     int m_keyListener = 0;
+    mutable std::optional<Fitting> m_fitting;
 };
 
 } // namespace platform

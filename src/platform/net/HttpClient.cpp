@@ -172,6 +172,8 @@ HttpClient::CallId HttpClient::Send(Verb verb, QNetworkRequest request, const QB
     QObject::connect(c.reply, &QNetworkReply::readyRead, m_receiver.get(), [this, id] { OnReadyRead(id); });
     QObject::connect(c.reply, &QNetworkReply::finished, m_receiver.get(), [this, id] { OnFinished(id); });
     c.limit.Once(m_timeLimitMs, [this, id] { Fail(id, QStringLiteral("No answer within %1 ms").arg(m_timeLimitMs)); });
+    // Without the query, which may carry an access token.
+    qCDebug(lcHttp) << "call" << id << "sent to" << asked.toDisplayString(QUrl::RemoveQuery | QUrl::RemoveUserInfo);
     return id;
 }
 
@@ -195,6 +197,7 @@ void HttpClient::OnFinished(CallId id)
     Call& c = *it->second;
     const int status = c.reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const bool answered = status != 0;
+    qCDebug(lcHttp) << "call" << id << "answered" << status;
     if (c.anyStatus && answered)
         Succeed(id, {status, {}});
     else if (answered && !IsSuccess(status))

@@ -4,6 +4,7 @@
 #include <QHostAddress>
 #include <QLoggingCategory>
 #include <QNetworkInformation>
+#include <QTimer>
 
 namespace
 {
@@ -15,6 +16,10 @@ namespace platform
 
 namespace
 {
+// The system's backend takes from 10 to 90 ms to load (its plugins, and D-Bus where there is one), so it is not loaded
+// on the start road: this long after the first question, when start-up is through.
+constexpr int BACKEND_DELAY_MS = 1000;
+
 bool IsLoopback(const QUrl& url)
 {
     const QString host = url.host();
@@ -31,25 +36,40 @@ NetworkInformation& NetworkInformation::Instance()
     return s_instance;
 }
 
-void NetworkInformation::LoadBackend() const
+void NetworkInformation::ScheduleBackend() const
 {
-    if (m_backendTried || !QCoreApplication::instance())
+    if (m_backendScheduled || !QCoreApplication::instance())
         return;
+    m_backendScheduled = true;
+    auto* const self = const_cast<NetworkInformation*>(this);
+    QTimer::singleShot(BACKEND_DELAY_MS, QCoreApplication::instance(), [self] { self->LoadBackend(); });
+}
+
+void NetworkInformation::LoadBackend()
+{
+    const bool loaded = QNetworkInformation::loadDefaultBackend() && QNetworkInformation::instance();
     m_backendTried = true;
-    if (!QNetworkInformation::loadDefaultBackend() || !QNetworkInformation::instance())
+    if (!loaded)
     {
         qCInfo(lcNetworkInformation) << "no network information backend; the device counts as online";
         return;
     }
     auto* const info = QNetworkInformation::instance();
-    auto* const self = const_cast<NetworkInformation*>(this);
-    QObject::connect(info, &QNetworkInformation::reachabilityChanged, info, [self] { self->Update(); });
-    QObject::connect(info, &QNetworkInformation::transportMediumChanged, info, [self] { self->Update(); });
+    QObject::connect(info, &QNetworkInformation::reachabilityChanged, info, [this] { Update(); });
+    QObject::connect(info, &QNetworkInformation::transportMediumChanged, info, [this] { Update(); });
+    // The system's first answer replaces the assumed one. That the way out is Wi-Fi is news to no listener, since
+    // being online was assumed already; that the device is offline after all is.
+    const std::optional<State> assumed = m_lastAnswer;
+    const State now = Current();
+    if (assumed && assumed->connected == now.connected)
+        return;
+    qCInfo(lcNetworkInformation) << "connected:" << now.connected << "by Wi-Fi:" << now.wifi;
+    Changed.Emit();
 }
 
 NetworkInformation::State NetworkInformation::Current() const
 {
-    LoadBackend();
+    ScheduleBackend();
     const auto* const info = QNetworkInformation::instance();
     State state{true, false};
     if (m_forced)

@@ -8,7 +8,9 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
-#include <QTimer>
+#include <QThread>
+
+#include <atomic>
 
 namespace
 {
@@ -22,33 +24,106 @@ namespace
 {
 const QString DRIVER = QStringLiteral("QSQLITE");
 
-// Runs fn on a later turn of the event loop while guard lives.
-void Later(const std::weak_ptr<char>& guard, std::function<void()> fn)
+// From the database's thread: runs fn on the UI thread, on a later turn, while guard lives.
+void Tell(const std::weak_ptr<char>& guard, std::function<void()> fn)
 {
-    QTimer::singleShot(0, QCoreApplication::instance(),
-                       [guard, fn = std::move(fn)]
-                       {
-                           if (!guard.expired())
-                               fn();
-                       });
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [guard, fn = std::move(fn)]
+        {
+            if (!guard.expired())
+                fn();
+        },
+        Qt::QueuedConnection);
 }
 } // namespace
 
-Database::Database(QString fileName)
-    : m_path(StorageFolder::Instance().PathOf(fileName)),
-      m_connection(QStringLiteral("vr-database-%1").arg(reinterpret_cast<quintptr>(this), 0, 16))
+struct Database::Connection
 {
+    QString path;
+    QString name;
+    // Known once the open has run; what every later statement fails with when it did not open.
+    QString openError;
+    // Set by the UI thread when the database goes: what has not begun by then is not run.
+    std::atomic<bool> closing = false;
+
+    QString Open()
+    {
+        if (path.isEmpty())
+            openError = QStringLiteral("The storage folder is not set");
+        else
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(DRIVER, name);
+            db.setDatabaseName(path);
+            if (!db.open())
+                openError = db.lastError().text();
+        }
+        return openError;
+    }
+
+    void Close()
+    {
+        if (!QSqlDatabase::contains(name))
+            return;
+        {
+            QSqlDatabase db = QSqlDatabase::database(name, false);
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(name);
+    }
+
+    // The outcome of one statement: its rows, or the error.
+    std::pair<Rows, std::optional<QString>> Run(const Statement& statement) const
+    {
+        if (!openError.isEmpty())
+            return {{}, openError};
+        QSqlQuery query(QSqlDatabase::database(name, false));
+        if (!query.prepare(statement.sql))
+            return {{}, query.lastError().text()};
+        for (auto it = statement.values.begin(); it != statement.values.end(); ++it)
+        {
+            const QString& key = it.key();
+            query.bindValue(key.startsWith(QLatin1Char(':')) ? key : QLatin1Char(':') + key, it.value());
+        }
+        if (!query.exec())
+        {
+            qCInfo(lcDatabase) << "statement failed:" << query.lastError().text();
+            return {{}, query.lastError().text()};
+        }
+        Rows rows;
+        while (query.next())
+        {
+            const QSqlRecord record = query.record();
+            QVariantMap row;
+            for (int i = 0; i < record.count(); ++i)
+                row.insert(record.fieldName(i), record.value(i));
+            rows.push_back(std::move(row));
+        }
+        return {rows, std::nullopt};
+    }
+};
+
+Database::Database(QString fileName) : m_connection(std::make_shared<Connection>())
+{
+    m_connection->path = StorageFolder::Instance().PathOf(fileName);
+    m_connection->name = QStringLiteral("vr-database-%1").arg(reinterpret_cast<quintptr>(this), 0, 16);
 }
 
 Database::~Database()
 {
-    if (!QSqlDatabase::contains(m_connection))
+    if (!m_thread)
         return;
-    {
-        QSqlDatabase db = QSqlDatabase::database(m_connection, false);
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(m_connection);
+    m_connection->closing = true;
+    QMetaObject::invokeMethod(
+        m_worker.get(),
+        [connection = m_connection]
+        {
+            connection->Close();
+            QThread::currentThread()->quit();
+        },
+        Qt::QueuedConnection);
+    m_thread->wait();
+    m_worker.reset();
 }
 
 void Database::Open(const Owner& owner, OpenedFn opened, FailFn failed)
@@ -56,90 +131,75 @@ void Database::Open(const Owner& owner, OpenedFn opened, FailFn failed)
     if (m_state != State::Closed)
         return;
     m_state = State::Opening;
-    Later(m_alive, [this, owner = owner.LifeToken(), opened = std::move(opened), failed = std::move(failed)]
-          { OpenNow(owner, opened, failed); });
+    m_thread = std::make_unique<QThread>();
+    m_thread->setObjectName(QStringLiteral("vr-database"));
+    m_worker = std::make_unique<QObject>();
+    m_worker->moveToThread(m_thread.get());
+    m_thread->start();
+    m_opening = {owner.LifeToken(), std::move(opened), std::move(failed)};
+    QMetaObject::invokeMethod(
+        m_worker.get(),
+        [this, connection = m_connection, guard = std::weak_ptr<char>(m_alive)]
+        {
+            const QString error = connection->Open();
+            Tell(guard, [this, error] { OnOpened(error); });
+        },
+        Qt::QueuedConnection);
+    for (Statement& statement : m_unsent)
+        Send(std::move(statement));
+    m_unsent.clear();
 }
 
-void Database::OpenNow(const std::weak_ptr<const void>& owner, const OpenedFn& opened, const FailFn& failed)
+void Database::OnOpened(const QString& error)
 {
-    if (m_path.isEmpty())
-        m_openError = QStringLiteral("The storage folder is not set");
-    else
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(DRIVER, m_connection);
-        db.setDatabaseName(m_path);
-        if (!db.open())
-            m_openError = db.lastError().text();
-    }
-    m_state = m_openError.isEmpty() ? State::Open : State::Failed;
+    const Opening opening = std::exchange(m_opening, {});
+    m_state = error.isEmpty() ? State::Open : State::Failed;
     if (m_state == State::Failed)
-        qCWarning(lcDatabase) << "cannot open" << m_path << ":" << m_openError;
-    ScheduleNext();
-    if (owner.expired())
+        qCWarning(lcDatabase) << "cannot open" << m_connection->path << ":" << error;
+    if (opening.owner.expired())
         return;
-    if (m_state == State::Open && opened)
-        opened();
-    else if (m_state == State::Failed && failed)
-        failed(m_openError);
+    if (m_state == State::Open && opening.opened)
+        opening.opened();
+    else if (m_state == State::Failed && opening.failed)
+        opening.failed(error);
 }
 
 void Database::Execute(const QString& sql, const QVariantMap& values, const Owner& owner, RowsFn done, FailFn failed)
 {
-    m_waiting.push_back({sql, values, owner.LifeToken(), std::move(done), std::move(failed)});
-    ScheduleNext();
+    m_waiting.push_back({owner.LifeToken(), std::move(done), std::move(failed)});
+    if (m_state == State::Closed)
+        m_unsent.push_back({sql, values});
+    else
+        Send({sql, values});
 }
 
-void Database::ScheduleNext()
+void Database::Send(Statement statement)
 {
-    if (m_scheduled || m_waiting.empty() || m_state == State::Closed || m_state == State::Opening)
-        return;
-    m_scheduled = true;
-    Later(m_alive, [this] { RunNext(); });
+    QMetaObject::invokeMethod(
+        m_worker.get(),
+        [this, connection = m_connection, guard = std::weak_ptr<char>(m_alive), statement = std::move(statement)]
+        {
+            if (connection->closing)
+                return;
+            auto [rows, error] = connection->Run(statement);
+            Tell(guard, [this, rows = std::move(rows), error = std::move(error)] { OnRan(rows, error); });
+        },
+        Qt::QueuedConnection);
 }
 
-void Database::RunNext()
+void Database::OnRan(const Rows& rows, const std::optional<QString>& error)
 {
-    m_scheduled = false;
     if (m_waiting.empty())
         return;
-    const Statement statement = std::move(m_waiting.front());
+    const Waiting statement = std::move(m_waiting.front());
     m_waiting.pop_front();
-    auto [rows, error] = m_state == State::Open ? Run(statement) : std::pair{Rows{}, std::optional{m_openError}};
-    // The next statement is on its way before this outcome is told, since the callback may end this database.
-    ScheduleNext();
+    // The callback may end this database, so nothing of it is touched after.
     if (statement.owner.expired())
         return;
     if (!error && statement.done)
         statement.done(rows);
     else if (error && statement.failed)
         statement.failed(*error);
-}
-
-std::pair<Database::Rows, std::optional<QString>> Database::Run(const Statement& statement) const
-{
-    QSqlQuery query(QSqlDatabase::database(m_connection, false));
-    if (!query.prepare(statement.sql))
-        return {{}, query.lastError().text()};
-    for (auto it = statement.values.begin(); it != statement.values.end(); ++it)
-    {
-        const QString& key = it.key();
-        query.bindValue(key.startsWith(QLatin1Char(':')) ? key : QLatin1Char(':') + key, it.value());
-    }
-    if (!query.exec())
-    {
-        qCInfo(lcDatabase) << "statement failed:" << query.lastError().text();
-        return {{}, query.lastError().text()};
-    }
-    Rows rows;
-    while (query.next())
-    {
-        const QSqlRecord record = query.record();
-        QVariantMap row;
-        for (int i = 0; i < record.count(); ++i)
-            row.insert(record.fieldName(i), record.value(i));
-        rows.push_back(std::move(row));
-    }
-    return {rows, std::nullopt};
 }
 
 } // namespace platform

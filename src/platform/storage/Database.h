@@ -1,6 +1,7 @@
 #pragma once
-// The app's SQLite database in the storage folder: opened on a later turn of the event loop, its statements run one
-// at a time in the order given, with every value bound by name, and each outcome reported to an owner on the UI thread.
+// The app's SQLite database in the storage folder: opened and run on a thread of its own, so that the disk's waits
+// never hold up the screen, its statements one at a time in the order given, with every value bound by name, and
+// each outcome reported to an owner on the UI thread, in the same order, on a later turn of the event loop.
 
 #include "platform/motion/Owner.h"
 
@@ -12,6 +13,9 @@
 #include <functional>
 #include <memory>
 #include <optional>
+
+class QObject;
+class QThread;
 
 namespace platform
 {
@@ -28,11 +32,12 @@ public:
 
     // The file's name within the storage folder; it is made when absent.
     explicit Database(QString fileName = QString::fromLatin1(FILE_NAME));
+    // Statements that have not begun are dropped; the file is closed when this returns.
     ~Database();
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
 
-    // Opens the file on the next turn of the event loop; statements issued before then wait for it.
+    // Opens the file off the UI thread; statements issued before then wait for it.
     void Open(const Owner& owner, OpenedFn opened, FailFn failed);
     bool IsOpen() const { return m_state == State::Open; }
 
@@ -48,28 +53,42 @@ private:
         Open,
         Failed
     };
-    struct Statement
+    // What the UI thread keeps of the open and of each statement while they run: callbacks never leave this thread.
+    struct Opening
     {
-        QString sql;
-        QVariantMap values;
+        std::weak_ptr<const void> owner;
+        OpenedFn opened;
+        FailFn failed;
+    };
+    struct Waiting
+    {
         std::weak_ptr<const void> owner;
         RowsFn done;
         FailFn failed;
     };
+    struct Statement
+    {
+        QString sql;
+        QVariantMap values;
+    };
+    // The connection, which lives and is used on the database's own thread only.
+    struct Connection;
 
-    void OpenNow(const std::weak_ptr<const void>& owner, const OpenedFn& opened, const FailFn& failed);
-    // Runs the first waiting statement on a later turn, and so on until none waits.
-    void ScheduleNext();
-    void RunNext();
-    // The outcome of one statement: its rows, or the error.
-    std::pair<Rows, std::optional<QString>> Run(const Statement& statement) const;
+    void Send(Statement statement);
+    void OnOpened(const QString& error);
+    void OnRan(const Rows& rows, const std::optional<QString>& error);
 
-    QString m_path;
-    QString m_connection;
     State m_state = State::Closed;
-    QString m_openError;
-    std::deque<Statement> m_waiting;
-    bool m_scheduled = false;
+    Opening m_opening;
+    // Statements issued before Open, to be sent once it is.
+    std::deque<Statement> m_unsent;
+    // The callbacks of statements sent, oldest first: outcomes come back in that order.
+    std::deque<Waiting> m_waiting;
+    std::shared_ptr<Connection> m_connection;
+    std::unique_ptr<QThread> m_thread;
+    // Lives on the database's thread: statements are its events, handled one after the other.
+    std::unique_ptr<QObject> m_worker;
+    // Lives as long as this database: outcomes that arrive after it are dropped.
     std::shared_ptr<char> m_alive = std::make_shared<char>(0);
 };
 

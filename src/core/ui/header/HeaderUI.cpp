@@ -3,6 +3,7 @@
 #include "core/Main.h"
 #include "core/VozuRedaruv.h"
 #include "core/ui/Layout.h"
+#include "core/ui/header/InfoPanelUI.h"
 #include "core/utilities/Controls.h"
 #include "managers/AnalyticsManager.h"
 #include "managers/UtilitiesManager.h"
@@ -104,6 +105,7 @@ void HeaderUI::ArmControls()
                           if (Main* hub = Main::GetInstance())
                               hub->OpenMaaPanel();
                       });
+    controls::OnClick(*this, m_moreBtn, [this] { OnMoreButtonClicked(); });
     controls::OnClick(*this, m_cancelBtn,
                       [] { LogThenAct(&AnalyticsManager::HeaderCancelClicked, &Main::OnCancelClicked); });
     controls::OnClick(*this, m_dashboardBtn,
@@ -171,4 +173,33 @@ void HeaderUI::RemoveInfoPanel()
     m_bInfoArmed = true;
     if (const auto panel = std::move(m_infoPanelUI))
         panel->RemoveFromParent();
+}
+
+void HeaderUI::TweenToExitInfoPanel()
+{
+    if (m_infoPanelUI)
+        m_infoPanelUI->TweenToExit();
+}
+
+void HeaderUI::OnMoreButtonClicked()
+{
+    if (!m_bInfoArmed || !m_moreBtn)
+        return;
+    if (m_infoPanelUI)
+    {
+        // Armed again once the panel has gone.
+        m_bInfoArmed = false;
+        m_infoPanelUI->TweenToExit();
+        return;
+    }
+    m_moreBtn->GotoAndStop(SELECTED);
+    m_infoPanelUI = std::make_shared<InfoPanelUI>();
+    AddChild(m_infoPanelUI);
+    if (auto* analytics = AnalyticsManager::GetInstance())
+        analytics->HeaderInfoClicked();
+}
+
+void HeaderUI::TearDown()
+{
+    m_infoPanelUI.reset();
 }

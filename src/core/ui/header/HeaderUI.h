@@ -5,6 +5,8 @@
 
 #include "core/ui/UIBase.h"
 
+class InfoPanelUI;
+
 class HeaderUI : public UIBase
 {
 public:
@@ -31,6 +33,10 @@ public:
     // The card info panel that the info button opens, held above the bar while it is open or sliding out.
     bool IsInfoPanelOpen() const { return m_infoPanelUI != nullptr; }
     void RemoveInfoPanel();
+    void TweenToExitInfoPanel();
+    const std::shared_ptr<InfoPanelUI>& InfoPanel() const { return m_infoPanelUI; }
+    // The armed info button: opens the panel, or, with one held, disarms itself and slides the panel out.
+    void OnMoreButtonClicked();
     bool IsInfoButtonArmed() const { return m_bInfoArmed; }
 
     int Mode() const { return m_iMode; }
@@ -38,6 +44,8 @@ public:
 
 protected:
     void Build() override;
+    // An open info panel goes with the header, at once.
+    void TearDown() override;
 
 private:
     void LayOut();
@@ -54,7 +62,7 @@ private:
     platform::MovieClip::Ptr m_cancelBtn;
     platform::MovieClip::Ptr m_dashboardBtn;
     platform::MovieClip::Ptr m_notification;
-    platform::DisplayObject::Ptr m_infoPanelUI;
+    std::shared_ptr<InfoPanelUI> m_infoPanelUI;
     bool m_bInfoArmed = false;
     int m_iMode = 0;
 };

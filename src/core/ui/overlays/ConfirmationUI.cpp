@@ -42,6 +42,13 @@ void ConfirmationUI::OnYesClicked()
             analytics->BackClickedInSessionTab();
         hub->ChangeStateToExperience();
     }
+    else if (kind == PANEL_FOR_INVITE_SCREEN)
+    {
+        // The invite step ends, sent or not, and the new card opens.
+        if (auto* analytics = AnalyticsManager::GetInstance())
+            analytics->OnInviteShareSkip();
+        hub->OnInvitationComplete();
+    }
 }
 
 void ConfirmationUI::OnNoClicked()

@@ -1,12 +1,39 @@
 #include "platform/display/art/ArtLibrary.h"
 
+#include "platform/device/Heap.h"
 #include "platform/display/art/ArtLoader.h"
 #include "platform/display/art/SvgReader.h"
 
+#include <QElapsedTimer>
 #include <QFile>
+#include <QThread>
+#include <QThreadPool>
+
+#include <algorithm>
+#include <atomic>
+#include <future>
 
 namespace platform
 {
+
+namespace
+{
+// Enough to read the start road's clips while the UI thread does other work, few enough to leave a phone's
+// cores to the rest; a reader that has nothing to do soon ends, and takes its fonts with it.
+constexpr int MAX_READERS = 4;
+constexpr int READER_EXPIRY_MS = 100;
+} // namespace
+
+// One clip being read ahead. Whoever claims it first reads it: a thread of the pool, or the UI thread when it
+// needs the clip before the pool has got to it.
+struct ArtLibrary::Ahead
+{
+    std::atomic<bool> claimed = false;
+    std::promise<Reading> promise;
+    std::shared_future<Reading> result = promise.get_future().share();
+
+    bool Claim() { return !claimed.exchange(true); }
+};
 
 ArtLibrary& ArtLibrary::App()
 {
@@ -14,27 +41,70 @@ ArtLibrary& ArtLibrary::App()
     return s_app;
 }
 
-ArtLibrary::ArtLibrary(QString folder) : m_folder(std::move(folder)) {}
+ArtLibrary::ArtLibrary(QString folder) : m_folder(std::move(folder)), m_readers(std::make_unique<QThreadPool>())
+{
+    m_readers->setMaxThreadCount(std::clamp(QThread::idealThreadCount() - 1, 1, MAX_READERS));
+    m_readers->setExpiryTimeout(READER_EXPIRY_MS);
+}
+
+ArtLibrary::~ArtLibrary()
+{
+    m_readers->clear();
+    m_readers->waitForDone();
+}
+
+ArtLibrary::Reading ArtLibrary::Read(const QString& clipName) const
+{
+    QFile file(m_folder + u'/' + clipName + QStringLiteral(".svg"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {nullptr, QStringLiteral("no drawn clip named %1 in %2").arg(clipName, m_folder)};
+    QElapsedTimer clock;
+    clock.start();
+    // Read at most one byte past the limit, so that a file too large is refused without being read whole.
+    const auto parsed = ArtLoader::Parse(file.read(SvgReader::MAX_BYTES + 1));
+    if (!parsed.art)
+        return {nullptr, QStringLiteral("drawn clip %1 cannot be read: %2").arg(clipName, parsed.error)};
+    qCDebug(lcArt) << "read" << clipName << "in" << clock.nsecsElapsed() / 1e6 << "ms";
+    return {parsed.art, {}};
+}
+
+void ArtLibrary::ReadAhead(const QStringList& clipNames)
+{
+    for (const QString& name : clipNames)
+    {
+        if (m_templates.contains(name) || m_ahead.contains(name))
+            continue;
+        ++m_readingAhead;
+        auto ahead = std::make_shared<Ahead>();
+        m_ahead.insert(name, ahead);
+        m_readers->start(
+            [this, name, ahead]
+            {
+                if (ahead->Claim())
+                    ahead->promise.set_value(Read(name));
+                // The readers' working memory, pictures measured and fonts, is let go once the last clip is read.
+                if (--m_readingAhead == 0)
+                    Heap::GiveBackFreed();
+            });
+    }
+}
 
 ArtTemplate::Ptr ArtLibrary::Template(const QString& clipName)
 {
     if (const auto found = m_templates.constFind(clipName); found != m_templates.constEnd())
         return found.value();
-    QFile file(m_folder + u'/' + clipName + QStringLiteral(".svg"));
-    if (!file.open(QIODevice::ReadOnly))
+    Reading reading;
+    if (const auto ahead = m_ahead.take(clipName))
+        reading = ahead->Claim() ? Read(clipName) : ahead->result.get();
+    else
+        reading = Read(clipName);
+    if (!reading.art)
     {
-        qCWarning(lcArt) << "no drawn clip named" << clipName << "in" << m_folder;
+        qCWarning(lcArt).noquote() << reading.warning;
         return nullptr;
     }
-    // Read at most one byte past the limit, so that a file too large is refused without being read whole.
-    const auto parsed = ArtLoader::Parse(file.read(SvgReader::MAX_BYTES + 1));
-    if (!parsed.art)
-    {
-        qCWarning(lcArt) << "drawn clip" << clipName << "cannot be read:" << parsed.error;
-        return nullptr;
-    }
-    m_templates.insert(clipName, parsed.art);
-    return parsed.art;
+    m_templates.insert(clipName, reading.art);
+    return reading.art;
 }
 
 MovieClip::Ptr ArtLibrary::Create(const QString& clipName)

@@ -1,10 +1,16 @@
 #pragma once
-// The app's own drawn clips, by name: each file is read once, on first use, and every clip made from it shares
-// its pieces of artwork, so that a hundred buttons are rasterised as one.
+// The app's own drawn clips, by name: each file is read once, on first use or ahead of it on other threads, and
+// every clip made from it shares its pieces of artwork, so that a hundred buttons are rasterised as one.
 
 #include "platform/display/art/ArtTemplate.h"
 
 #include <QHash>
+#include <QStringList>
+
+#include <atomic>
+#include <memory>
+
+class QThreadPool;
 
 namespace platform
 {
@@ -17,16 +23,36 @@ public:
 
     // Clips are read from <folder>/<ClipName>.svg.
     explicit ArtLibrary(QString folder);
+    // Waits for the reading ahead that has begun; what has not is dropped.
+    ~ArtLibrary();
+    ArtLibrary(const ArtLibrary&) = delete;
+    ArtLibrary& operator=(const ArtLibrary&) = delete;
 
     // A fresh instance of the clip, named by its clip name; none, with a warning, when there is no such clip or
     // it cannot be read.
     MovieClip::Ptr Create(const QString& clipName);
     // The template behind a clip's instances, read on first use.
     ArtTemplate::Ptr Template(const QString& clipName);
+    // Starts reading these clips on other threads, in the order given, so that each is ready when first used; one
+    // asked for before its reading has begun is read on the spot instead. Needs the application object, for text.
+    void ReadAhead(const QStringList& clipNames);
 
 private:
+    struct Reading
+    {
+        ArtTemplate::Ptr art;
+        // Why there is none.
+        QString warning;
+    };
+    struct Ahead;
+
+    Reading Read(const QString& clipName) const;
+
     QString m_folder;
     QHash<QString, ArtTemplate::Ptr> m_templates;
+    QHash<QString, std::shared_ptr<Ahead>> m_ahead;
+    std::unique_ptr<QThreadPool> m_readers;
+    std::atomic<int> m_readingAhead = 0;
 };
 
 } // namespace platform

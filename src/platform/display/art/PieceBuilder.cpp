@@ -75,14 +75,14 @@ QByteArray Document(const QByteArray& definitions, const QByteArray& content, co
     return doc + "</svg>";
 }
 
-// The smallest rectangle of the picture's pixels that are not fully transparent.
-QRect Covered(const QImage& image)
+// The smallest rectangle of the picture's pixels within the area that are not fully transparent.
+QRect Covered(const QImage& image, const QRect& area)
 {
-    int left = image.width(), right = -1, top = image.height(), bottom = -1;
-    for (int y = 0; y < image.height(); ++y)
+    int left = area.right() + 1, right = area.left() - 1, top = area.bottom() + 1, bottom = area.top() - 1;
+    for (int y = area.top(); y <= area.bottom(); ++y)
     {
         const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x)
+        for (int x = area.left(); x <= area.right(); ++x)
             if (qAlpha(row[x]))
             {
                 left = std::min(left, x);
@@ -91,7 +91,7 @@ QRect Covered(const QImage& image)
                 bottom = y;
             }
     }
-    return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+    return right < left ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
 }
 } // namespace
 
@@ -113,10 +113,10 @@ void PieceBuilder::Add(const SvgElement& element, const QTransform& around, cons
     if (!around.isIdentity())
     {
         writer.writeStartElement(QStringLiteral("g"));
-        writer.writeAttribute(QStringLiteral("transform"), QStringLiteral("matrix(%1 %2 %3 %4 %5 %6)")
-                                                               .arg(Number(around.m11()), Number(around.m12()),
-                                                                    Number(around.m21()), Number(around.m22()),
-                                                                    Number(around.dx()), Number(around.dy())));
+        writer.writeAttribute(QStringLiteral("transform"),
+                              QStringLiteral("matrix(%1 %2 %3 %4 %5 %6)")
+                                  .arg(Number(around.m11()), Number(around.m12()), Number(around.m21()),
+                                       Number(around.m22()), Number(around.dx()), Number(around.dy())));
         ++open;
     }
     for (const auto& attributes : groups)
@@ -140,7 +140,8 @@ QByteArray PieceBuilder::DefinitionsFor(const QByteArray& content) const
     QSet<QString> included;
     QByteArray out;
     std::vector<QString> pending;
-    const auto collect = [&](const QByteArray& text) {
+    const auto collect = [&](const QByteArray& text)
+    {
         auto it = reference.globalMatch(QString::fromUtf8(text));
         while (it.hasNext())
             pending.push_back(it.next().captured(1));
@@ -163,27 +164,37 @@ QByteArray PieceBuilder::DefinitionsFor(const QByteArray& content) const
 
 QRectF PieceBuilder::Measure(const QByteArray& definitions, const QByteArray& content)
 {
-    QSvgRenderer shapes(Document(definitions, content, nullptr));
-    if (!shapes.isValid())
+    QSvgRenderer renderer(Document(definitions, content, nullptr));
+    if (!renderer.isValid())
         return {};
-    const QRectF geometric = shapes.boundsOnElement(MEASURE_ID);
-    const QRect frame = geometric.toAlignedRect().adjusted(-MEASURE_MARGIN, -MEASURE_MARGIN, MEASURE_MARGIN,
-                                                           MEASURE_MARGIN);
+    const QRectF geometric = renderer.boundsOnElement(MEASURE_ID);
+    const QRect shapes = geometric.toAlignedRect();
+    const QRect frame = shapes.adjusted(-MEASURE_MARGIN, -MEASURE_MARGIN, MEASURE_MARGIN, MEASURE_MARGIN);
     const qint64 pixels = static_cast<qint64>(frame.width()) * frame.height();
     if (pixels > MAX_MEASURED_PIXELS || pixels > m_measureBudget)
         return geometric.isEmpty() ? QRectF() : QRectF(frame);
     m_measureBudget -= pixels;
 
+    // What the renderer counts as the shapes' extent, and what they really paint: a mitred corner can reach past
+    // the first, and a shape without paint (a hit area) has only the first. The piece's bounds are whole pixels
+    // that hold the shapes' extent, so only paint outside those pixels can widen them: the rest of the frame is
+    // neither cleared, painted nor looked at, which leaves a large piece a thin ring of work.
+    const QRegion ring = (QRegion(frame) - shapes).translated(-frame.topLeft());
     QImage image(frame.size(), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QSvgRenderer framed(Document(definitions, content, &frame));
     QPainter painter(&image);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    for (const QRect& r : ring)
+        painter.fillRect(r, Qt::transparent);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter.setClipRegion(ring);
     painter.setRenderHint(QPainter::Antialiasing);
-    framed.render(&painter, QRectF(image.rect()));
+    // The same document, viewed through the frame: one reading of the artwork serves both questions.
+    renderer.setViewBox(QRectF(frame));
+    renderer.render(&painter, QRectF(image.rect()));
     painter.end();
-    // What the renderer counts as the shapes' extent, and what they really paint: a mitred corner can reach
-    // past the first, and a shape without paint (a hit area) has only the first.
-    const QRect painted = Covered(image);
+    QRect painted;
+    for (const QRect& r : ring)
+        painted |= Covered(image, r);
     return painted.isEmpty() ? geometric : geometric.united(QRectF(painted.translated(frame.topLeft())));
 }
 
