@@ -461,6 +461,8 @@ TEST_F(PHPManagerTest, TheJoiningAnswerIsReadAsANumber)
     {
         SCOPED_TRACE(each.answer.toStdString());
         Hub().Navigation()->SwitchState(FSMManager::DASHBOARD_STATE);
+        // The card list loads under the same overlay; its answer would lift it before the joining answer came.
+        ASSERT_TRUE(WaitUntil([&] { return !Overlays().IsLoadingScreenOpen(); }));
         Store().SessionDetails()->SetSessionID(card);
         m_proxy.RewriteAnswers("addtoinviteelist", [&each](const QByteArray&) { return each.answer; });
         const int before = int(m_proxy.Answered("addtoinviteelist").size());

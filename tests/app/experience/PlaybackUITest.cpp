@@ -2,6 +2,7 @@
 // picture, liking and taking a like back, the likes list, the change notice and the analytics of the taps.
 #include "PlaybackFixture.h"
 
+#include "core/ui/share/SharePanelUI.h"
 #include "core/utilities/Controls.h"
 #include "platform/display/TextField.h"
 #include "recordamessage/core/ui/PlaybackUI.h"
@@ -187,6 +188,14 @@ TEST_F(PlaybackUITest, ReplyIsLoggedWithTheCardsMoodInEitherLook)
     const auto logged = Logged("Playback_RerecordClicked");
     ASSERT_EQ(logged.size(), 2);
     EXPECT_EQ(logged.first().value("moodID").toInt(), CARD_MOOD);
+}
+
+TEST_F(PlaybackUITest, ShareOpensTheSharePanelForThePlayedCard)
+{
+    Build();
+    TapPart("ShareBtn");
+    ASSERT_TRUE(Overlays().SharePanel());
+    EXPECT_EQ(Overlays().SharePanel()->Kind(), SharePanelUI::PLAYBACK_SHARE);
 }
 
 TEST_F(PlaybackUITest, TheAuthorsPictureFillsTheFrameAndGoesWithTheAuthor)

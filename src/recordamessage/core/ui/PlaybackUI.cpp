@@ -3,6 +3,7 @@
 #include "core/Main.h"
 #include "core/VozuRedaruv.h"
 #include "core/ui/Layout.h"
+#include "core/ui/share/SharePanelUI.h"
 #include "core/utilities/Art.h"
 #include "core/utilities/Controls.h"
 #include "managers/AnalyticsManager.h"
@@ -225,7 +226,12 @@ void PlaybackUI::WireControls()
                                 controller->RefreshClickedOnPlayback();
                         });
     controls::OnRelease(*this, controls::Part(m_playbackMC, QStringLiteral("ReplyBtn")), [this] { OnReplyClicked(); });
-    // The share panel is not part of the app yet: the button stays, drawn, and opens nothing.
+    controls::OnRelease(*this, controls::Part(m_playbackMC, QStringLiteral("ShareBtn")),
+                        []
+                        {
+                            if (Main* hub = Main::GetInstance())
+                                hub->ShowSharePanel(SharePanelUI::PLAYBACK_SHARE);
+                        });
     controls::OnClick(*this, m_likeCounter, [this] { ToggleLikesList(); });
     controls::OnClick(*this, m_likeBtn, [this] { OnLikeClicked(); });
 }
