@@ -73,6 +73,10 @@ void GlobalUIManager::ShowLoadingUI(const QString& message)
         return;
     }
     Replace(m_loadingUI, std::make_shared<LoadingUI>(message));
+    // A notice tells the outcome of what led to this wait ("Message saved!" before a card reloads): the wait screen
+    // does not cover it. Hidden, the bar lies above the screen's top edge, where it covers nothing.
+    if (m_notificationsUI)
+        BringToFront(m_notificationsUI.get());
 }
 
 void GlobalUIManager::RemoveLoadingUI()

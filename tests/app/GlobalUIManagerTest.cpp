@@ -66,6 +66,11 @@ TEST_F(GlobalUIManagerTest, ANoticeComesAboveADialogAndARemovedSavingBannerFrees
     Hub().ShowNotificationsUI(NotificationsUI::ERROR_ICON, "Oops!", true);
     EXPECT_EQ(IndexOf(Layer().Notifications().get()), Layer().NumChildren() - 1);
 
+    // A wait that follows the notice does not cover it either.
+    Hub().ShowLoadingUI("Downloading the fun stuff..");
+    EXPECT_EQ(IndexOf(Layer().Notifications().get()), Layer().NumChildren() - 1);
+    Hub().RemoveLoadingUI();
+
     Hub().ShowSavingUI("Creating your Vemblo..");
     EXPECT_TRUE(Layer().IsSavingScreenOpen());
     Hub().RemoveSavingUI();
