@@ -469,7 +469,12 @@ TEST_F(PHPManagerTest, TheJoiningAnswerIsReadAsANumber)
         Requests().AddLocalPlayerToInviteeList();
         EXPECT_EQ(Overlays().Loading()->Message(), PHPManager::LOADING_VALIDATING);
         ASSERT_TRUE(AnswersOf("addtoinviteelist", before + 1));
-        ASSERT_TRUE(WaitUntil([&] { return !Overlays().IsLoadingScreenOpen(); }));
+        // A joined card opens in the experience, which puts up a loading overlay of its own.
+        ASSERT_TRUE(WaitUntil(
+            [&] {
+                return !Overlays().IsLoadingScreenOpen() ||
+                       Overlays().Loading()->Message() != PHPManager::LOADING_VALIDATING;
+            }));
         EXPECT_EQ(State(), each.joins ? FSMManager::EXPERIENCE_STATE : FSMManager::DASHBOARD_STATE);
         EXPECT_FALSE(Overlays().Retry());
     }
