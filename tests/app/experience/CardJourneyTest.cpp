@@ -6,6 +6,7 @@
 #include "VoiceFile.h"
 
 #include "core/ui/overlays/EnterCodeUI.h"
+#include "core/ui/screens/DashboardUI.h"
 #include "core/ui/screens/MainMenuUI.h"
 #include "core/utilities/Controls.h"
 #include "core/utilities/VerticalScrollerWithDefaultThrowProps.h"
@@ -255,6 +256,12 @@ TEST_F(CardJourney, AFriendsCardPlaysMessageAfterMessageAndTakesAReply)
     EXPECT_EQ(sent.value("char"), QString::number(testassets::CHARACTER_STICK));
     EXPECT_GT(sent.value("recbytearraylength").toInt(), 0);
     EXPECT_TRUE(AtRest());
+
+    // Back from playback leads to the card list, which shows once its cards have come.
+    m_stage->KeyDown(Qt::Key_Back, {});
+    ASSERT_TRUE(WaitFor([&] { return Hub().Screens()->Dashboard() != nullptr && !Overlays().IsLoadingScreenOpen(); }));
+    EXPECT_EQ(State(), FSMManager::DASHBOARD_STATE);
+    EXPECT_EQ(Hub().Experience(), nullptr);
 }
 
 TEST_F(CardJourney, ANewCardForAnOccasionGoesFromThePickerThroughTheRecordingToPlanning)
