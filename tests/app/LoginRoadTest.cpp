@@ -4,10 +4,12 @@
 
 #include "core/ui/overlays/LoadingUI.h"
 #include "core/ui/overlays/NotificationsUI.h"
+#include "core/ui/overlays/RetryUI.h"
 #include "core/ui/screens/LoginUI.h"
 #include "core/utilities/Controls.h"
 #include "managers/FacebookManager.h"
 #include "managers/UIManager.h"
+#include "platform/device/Application.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -84,6 +86,41 @@ TEST_F(LoginRoadTest, TheButtonStartsOneLoginAndACancelArmsItAgain)
     ASSERT_TRUE(WaitUntil([&] { return Screen()->IsLoginButtonArmed(); }));
     EXPECT_FALSE(Screen()->IsLoginFailedOpen());
     EXPECT_EQ(State(), FSMManager::LOGIN_STATE);
+}
+
+TEST_F(LoginRoadTest, TheBackKeyOnTheSheetIsItsCancelAndCountsNothingTowardLeaving)
+{
+    TapPart(QStringLiteral("LoginButton"));
+    ASSERT_TRUE(WaitUntil([&] { return m_stage->FindByName(QStringLiteral("loginSheet")) != nullptr; }));
+    m_stage->KeyDown(Qt::Key_Back, {});
+    EXPECT_FALSE(m_stage->FindByName(QStringLiteral("loginSheet")));
+    ASSERT_TRUE(WaitUntil([&] { return Screen()->IsLoginButtonArmed(); }));
+    EXPECT_EQ(Hub().HitAgainToCloseAppCounter(), 0);
+    EXPECT_FALSE(Overlays().Toast());
+}
+
+TEST_F(LoginRoadTest, ALoginEndedByTheServiceIsDroppedEvenWhenStorageKeepsItsFile)
+{
+    HoldLogin(HOST);
+    const auto ended = platform::HeldLogin::Load();
+    ASSERT_TRUE(ended);
+    m_server.Post(QStringLiteral("/people/logout"), {{QStringLiteral("access_token"), ended->token}});
+    // The file is back after each removal, as on storage that is read-only.
+    m_proxy.RewriteAnswers(QStringLiteral("/people/logout"),
+                           [login = *ended](const QByteArray& answer)
+                           {
+                               login.Save();
+                               return answer;
+                           });
+    Hub().ChangeStateToLogin();
+    ASSERT_TRUE(WaitUntil(
+        [&]
+        { return m_proxy.Answered(QStringLiteral("/people/logout")).size() == 1 && Screen() && Hub().Facebook(); }));
+    EXPECT_FALSE(Hub().Facebook()->Extension().IsSessionAuthenticated());
+    EXPECT_FALSE(Overlays().IsLoadingScreenOpen());
+    EXPECT_TRUE(Screen()->IsLoginButtonArmed());
+    EXPECT_EQ(Reads(GRAPH_ME), 1);
+    EXPECT_TRUE(Store().AccessToken().isEmpty());
 }
 
 TEST_F(LoginRoadTest, ATypedNameLogsInAndTheConnectingMessagesCycleUntilTheRegistration)
@@ -254,4 +291,63 @@ TEST_F(LoginRoadTest, TheImagePlaysOncePerTap)
         }));
     EXPECT_EQ(image->CurrentFrame(), LoginUI::IMAGE_REST_FRAME);
     EXPECT_FALSE(image->IsPlaying());
+}
+
+namespace
+{
+// The app started for a named person, as by its --user option.
+class StartedForAPersonTest : public ProxyFixture
+{
+protected:
+    inline static const QString PERSON = QStringLiteral("Ann Lee");
+    inline static const QString MAINTENANCE = QStringLiteral("/php/maintenance.php");
+
+    void SetUp() override
+    {
+        ProxyFixture::SetUp();
+        platform::Application::Instance().m_exitHandler = [this] { ++m_iExits; };
+    }
+    void TearDown() override
+    {
+        ProxyFixture::TearDown();
+        platform::Application::Instance().m_exitHandler = {};
+    }
+    LoginUI* Screen() const { return Hub().Screens()->Login(); }
+    void Back() { m_stage->KeyDown(Qt::Key_Back, {}); }
+
+    int m_iExits = 0;
+};
+} // namespace
+
+TEST_F(StartedForAPersonTest, ThePersonIsLoggedInByTheFirstLoginStateAndTheRoadGoesHome)
+{
+    StartBehindProxy(true, PERSON);
+    ASSERT_TRUE(WaitUntil([&] { return State() == FSMManager::MAINMENU_STATE; }));
+    EXPECT_EQ(m_proxy.Count(QStringLiteral("/people/login")), 1);
+    EXPECT_EQ(RecordingProxy::AsMap(m_proxy.Sent(QStringLiteral("/people/login")).front()).value("name"), PERSON);
+    EXPECT_EQ(m_proxy.Count(QStringLiteral("register")), 1);
+}
+
+TEST_F(StartedForAPersonTest, ARefusedLoginShowsTheFailedPanelAndTwoBackKeysEndTheApp)
+{
+    m_proxy.FailNext(QStringLiteral("/people/login"), 1);
+    StartBehindProxy(true, PERSON);
+    ASSERT_TRUE(WaitUntil([&] { return Screen() && Screen()->IsLoginFailedOpen(); }));
+    EXPECT_FALSE(Overlays().IsLoadingScreenOpen());
+    Back();
+    EXPECT_EQ(m_iExits, 0);
+    Back();
+    EXPECT_EQ(m_iExits, 1);
+}
+
+TEST_F(StartedForAPersonTest, AFailingServerGetsTheStartUpRoadsRetriesAndItsDialog)
+{
+    // More failures than the road sends by itself.
+    m_proxy.FailNext(MAINTENANCE, 100);
+    LaunchBehindProxy(true, PERSON);
+    ASSERT_TRUE(WaitUntil([&] { return Overlays().Retry() != nullptr; }));
+    EXPECT_EQ(m_proxy.Count(MAINTENANCE), 1 + 4);
+    EXPECT_EQ(Overlays().Retry()->Title(), QStringLiteral("ERROR IN CONNECTION"));
+    EXPECT_EQ(m_proxy.Count(QStringLiteral("/people/login")), 0);
+    EXPECT_EQ(m_iExits, 0);
 }

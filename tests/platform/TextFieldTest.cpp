@@ -4,6 +4,10 @@
 
 #include "platform/display/TextField.h"
 
+#include <QFontMetricsF>
+
+#include <cmath>
+
 using namespace platform;
 
 namespace
@@ -114,6 +118,35 @@ TEST_F(TextFieldTest, LosingTheFocusRepaintsTheField)
     EXPECT_NE(m_stage->RenderImage(), focused);
 }
 
+TEST_F(TextFieldTest, ATextTooLongShowsTheEndBeingTypedAndItsStartOnceLeft)
+{
+    m_field->SetFit(TextField::Fit::Shrink);
+    const QString name = QStringLiteral("A birthday card for the whole class of ") + QString(40, 'W') + "Z";
+    m_field->RequestFocus();
+    m_stage->CommitText(name);
+    EXPECT_TRUE(m_field->DrawnText().endsWith("WWZ")) << m_field->DrawnText().toStdString();
+    EXPECT_FALSE(m_field->DrawnText().startsWith("A birthday"));
+    m_stage->PointerPress(QPointF(150, 150));
+    EXPECT_TRUE(m_field->DrawnText().startsWith("A birthday")) << m_field->DrawnText().toStdString();
+}
+
+TEST_F(TextFieldTest, TheCaretOfAnEmptyCentredFieldStandsBeforeItsPlaceholder)
+{
+    m_field->SetBox(300, 60);
+    m_field->SetAlign(TextField::Align::Center);
+    m_field->SetPlaceholder(QStringLiteral("ENTER THE CODE"));
+    m_field->RequestFocus();
+    const QImage image = m_stage->RenderImage();
+    const double placeholderLeft =
+        (300 - QFontMetricsF(m_field->EffectiveFont()).horizontalAdvance(m_field->Placeholder())) / 2;
+    // The caret is three pixels wide and a pixel clear of the first letter.
+    const int onCaret = static_cast<int>(std::ceil(placeholderLeft - 4));
+    EXPECT_EQ(image.pixelColor(onCaret, 30), m_field->Color());
+    // Not over the middle of the placeholder.
+    EXPECT_NE(image.pixelColor(150, 30), m_field->Color());
+    EXPECT_NE(image.pixelColor(151, 30), m_field->Color());
+}
+
 namespace
 {
 struct CaretCase : NamedCase
@@ -177,7 +210,8 @@ TEST_F(TextFieldTest, AMarkupFieldShowsOnlyInsideTheMaskAroundIt)
 
     const QImage picture = m_stage->RenderImage();
     constexpr int DARK = 100;
-    auto inked = [&](int top, int bottom) {
+    auto inked = [&](int top, int bottom)
+    {
         for (int y = top; y < std::min(bottom, picture.height()); ++y)
             for (int x = 0; x < picture.width(); ++x)
                 if (qGray(picture.pixel(x, y)) < DARK)

@@ -299,33 +299,39 @@ void TextField::PaintContent(QPainter& painter, const PaintContext&) const
     painter.drawText(box, flags, fitting.drawn);
 
     if (m_input && HasFocus())
-        painter.fillRect(
-            CaretRect(box, flags, m_text.isEmpty() ? QString() : fitting.drawn, QFontMetricsF(fitting.fitted)),
-            m_color);
+        painter.fillRect(CaretRect(box, flags, fitting.drawn, showPlaceholder, QFontMetricsF(fitting.fitted)), m_color);
 }
 
 const TextField::Fitting& TextField::FitToBox() const
 {
     const QString& shown = ShownText();
     const QFont font = EffectiveFont();
+    const bool typing = m_input && !m_text.isEmpty() && HasFocus();
     if (m_fitting && m_fitting->shown == shown && m_fitting->box == m_box && m_fitting->font == font &&
-        m_fitting->fit == m_fit && m_fitting->autoHeight == m_autoHeight)
+        m_fitting->fit == m_fit && m_fitting->autoHeight == m_autoHeight && m_fitting->typing == typing)
         return *m_fitting;
     QFont fitted = font;
     fitted.setPixelSize(static_cast<int>(FittedSize(shown)));
     QString drawn = shown;
     if (!(m_fit == Fit::Wrap || m_autoHeight) && (m_fit == Fit::Ellipsis || m_fit == Fit::Shrink))
-        drawn = QFontMetricsF(fitted).elidedText(shown, Qt::ElideRight, m_box.width());
-    m_fitting = Fitting{shown, m_box, font, m_fit, m_autoHeight, fitted, drawn};
+    {
+        // While typing, the caret needs its room after the last letter.
+        const double room = m_box.width() - (typing ? CARET_WIDTH + CARET_GAP : 0);
+        drawn = QFontMetricsF(fitted).elidedText(shown, typing ? Qt::ElideLeft : Qt::ElideRight, room);
+    }
+    m_fitting = Fitting{shown, m_box, font, m_fit, m_autoHeight, typing, fitted, drawn};
     return *m_fitting;
 }
 
-QRectF TextField::CaretRect(const QRectF& box, int flags, const QString& shownText, const QFontMetricsF& fm) const
+QRectF TextField::CaretRect(const QRectF& box, int flags, const QString& shownText, bool placeholder,
+                            const QFontMetricsF& fm) const
 {
     // After the last letter, or where the first will go; always inside the box, or it would be painted where
     // nothing repaints it.
     double x = box.left() + CARET_GAP;
-    if (!shownText.isEmpty())
+    if (!shownText.isEmpty() && placeholder)
+        x = fm.boundingRect(box, flags, shownText).left() - CARET_GAP - CARET_WIDTH;
+    else if (!shownText.isEmpty())
         x = fm.boundingRect(box, flags, shownText).right() + CARET_GAP;
     else if (m_align == Align::Center)
         x = box.center().x();
