@@ -10,13 +10,63 @@
 #include "managers/FacebookManager.h"
 #include "managers/UIManager.h"
 #include "platform/device/Application.h"
+#include "platform/storage/StorageFolder.h"
 
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
+
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
 namespace
 {
 const QString HOST = QStringLiteral("1001");
+
+// A file that cannot be removed while this lives, as on storage that is read-only: immutable where the file system
+// has the flag (tests may run as root, whom permissions do not stop), else in a folder without write permission.
+class UndeletableFile
+{
+public:
+    explicit UndeletableFile(const QString& path) : m_path(path), m_folder(QFileInfo(path).absolutePath())
+    {
+        if (::geteuid() == 0)
+            m_immutable = SetImmutable(true);
+        else
+            m_readOnlyFolder = QFile::setPermissions(m_folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    }
+    ~UndeletableFile()
+    {
+        if (m_immutable)
+            SetImmutable(false);
+        if (m_readOnlyFolder)
+            QFile::setPermissions(m_folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+    UndeletableFile(const UndeletableFile&) = delete;
+    UndeletableFile& operator=(const UndeletableFile&) = delete;
+    bool IsPinned() const { return m_immutable || m_readOnlyFolder; }
+
+private:
+    bool SetImmutable(bool on) const
+    {
+        const int fd = ::open(QFile::encodeName(m_path).constData(), O_RDONLY);
+        if (fd < 0)
+            return false;
+        int flags = 0;
+        bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+        flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+        done = done && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+        ::close(fd);
+        return done;
+    }
+
+    QString m_path;
+    QString m_folder;
+    bool m_immutable = false;
+    bool m_readOnlyFolder = false;
+};
 const QString GRAPH_ME = QStringLiteral("/graph/me");
 const QString GRAPH_FAILED = QStringLiteral("Looks like Facebook isn't playing nice with us! Please try again.");
 constexpr qint64 MESSAGE_EVERY_MS = 2000;
@@ -105,21 +155,18 @@ TEST_F(LoginRoadTest, ALoginEndedByTheServiceIsDroppedEvenWhenStorageKeepsItsFil
     const auto ended = platform::HeldLogin::Load();
     ASSERT_TRUE(ended);
     m_server.Post(QStringLiteral("/people/logout"), {{QStringLiteral("access_token"), ended->token}});
-    // The file is back after each removal, as on storage that is read-only.
-    m_proxy.RewriteAnswers(QStringLiteral("/people/logout"),
-                           [login = *ended](const QByteArray& answer)
-                           {
-                               login.Save();
-                               return answer;
-                           });
+    const UndeletableFile pinned(platform::StorageFolder::Instance().PathOf(platform::HeldLogin::FILE_NAME));
+    if (!pinned.IsPinned())
+        GTEST_SKIP() << "this file system cannot keep a file from being removed";
     Hub().ChangeStateToLogin();
+    // The refused login is logged out once and, its file still there, never read again: the login screen stays.
     ASSERT_TRUE(WaitUntil(
-        [&]
-        { return m_proxy.Answered(QStringLiteral("/people/logout")).size() == 1 && Screen() && Hub().Facebook(); }));
-    EXPECT_FALSE(Hub().Facebook()->Extension().IsSessionAuthenticated());
+        [&] { return Screen() && !Hub().Facebook()->Extension().IsSessionAuthenticated() && Reads(GRAPH_ME); }));
+    EXPECT_EQ(m_proxy.Count(QStringLiteral("/people/logout")), 1);
+    EXPECT_EQ(Reads(GRAPH_ME), 1);
+    EXPECT_TRUE(platform::StorageFolder::Instance().Exists(platform::HeldLogin::FILE_NAME));
     EXPECT_FALSE(Overlays().IsLoadingScreenOpen());
     EXPECT_TRUE(Screen()->IsLoginButtonArmed());
-    EXPECT_EQ(Reads(GRAPH_ME), 1);
     EXPECT_TRUE(Store().AccessToken().isEmpty());
 }
 
