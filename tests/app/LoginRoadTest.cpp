@@ -161,7 +161,11 @@ TEST_F(LoginRoadTest, ALoginEndedByTheServiceIsDroppedEvenWhenStorageKeepsItsFil
     Hub().ChangeStateToLogin();
     // The refused login is logged out once and, its file still there, never read again: the login screen stays.
     ASSERT_TRUE(WaitUntil(
-        [&] { return Screen() && !Hub().Facebook()->Extension().IsSessionAuthenticated() && Reads(GRAPH_ME); }));
+        [&]
+        {
+            return Screen() && !Hub().Facebook()->Extension().IsSessionAuthenticated() && Reads(GRAPH_ME) &&
+                   m_proxy.Count(QStringLiteral("/people/logout"));
+        }));
     EXPECT_EQ(m_proxy.Count(QStringLiteral("/people/logout")), 1);
     EXPECT_EQ(Reads(GRAPH_ME), 1);
     EXPECT_TRUE(platform::StorageFolder::Instance().Exists(platform::HeldLogin::FILE_NAME));
