@@ -194,6 +194,28 @@ TEST_F(TextFieldTest, AFieldThatGrowsToItsTextWrapsInsteadOfShrinking)
     EXPECT_EQ(m_field->ShownTextSize(), LARGE);
 }
 
+TEST_F(TextFieldTest, AMarkupFieldDrawsItsTextInItsColour)
+{
+    m_stage->SetBackground(Qt::black);
+    m_field->SetBox(300, 200);
+    m_field->SetColor(Qt::white);
+    // Text outside any element, as well as inside one.
+    m_field->SetHtmlText(QStringLiteral("Plain words<br><b>Bold words</b>"));
+    const QImage picture = m_stage->RenderImage();
+    constexpr int BRIGHT = 200;
+    int bright = 0;
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 300; ++x)
+            bright += qGray(picture.pixel(x, y)) > BRIGHT;
+    // Both lines show, in white on the black.
+    int firstLine = 0;
+    for (int y = 0; y < 35; ++y)
+        for (int x = 0; x < 300; ++x)
+            firstLine += qGray(picture.pixel(x, y)) > BRIGHT;
+    EXPECT_GT(firstLine, 0);
+    EXPECT_GT(bright, firstLine);
+}
+
 TEST_F(TextFieldTest, AMarkupFieldShowsOnlyInsideTheMaskAroundIt)
 {
     auto holder = DisplayContainer::Create();

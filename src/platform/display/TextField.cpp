@@ -2,6 +2,7 @@
 
 #include "platform/display/Stage.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -249,14 +250,17 @@ void TextField::PaintContent(QPainter& painter, const PaintContext&) const
     {
         QTextDocument doc;
         doc.setDefaultFont(EffectiveFont());
-        doc.setDefaultStyleSheet(QStringLiteral("body { color: %1; }").arg(m_color.name()));
         doc.setTextWidth(m_box.width());
         doc.setHtml(m_text);
         // Given a rectangle, the document would replace the painter's clip with it and draw over any mask around
-        // the field; the box is added to the clip instead.
+        // the field; the box is added to the clip instead. The field's colour is the palette's text colour: a style
+        // sheet's colour does not reach text outside an element of its own, which would then be drawn black.
         painter.save();
         painter.setClipRect(box, Qt::IntersectClip);
-        doc.drawContents(&painter);
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.palette.setColor(QPalette::Text, m_color);
+        context.clip = box;
+        doc.documentLayout()->draw(&painter, context);
         painter.restore();
         return;
     }
