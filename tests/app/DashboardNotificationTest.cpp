@@ -103,14 +103,15 @@ TEST_F(DashboardNotificationTest, TheCardListsHeaderCarriesTheCountOfTheHomeScre
         TapOn(Overlays().Header()->FindByName(QStringLiteral("DashboardBtn")));
         ASSERT_TRUE(WaitUntil([&] { return Hub().Screens()->Dashboard() && !Overlays().IsLoadingScreenOpen(); }));
     };
-    // The person has no cards: nothing has changed, on the home screen or in the card list.
+    // The person has no cards, and their snapshot, once read, none either: nothing has changed, on the home
+    // screen or in the card list.
+    ASSERT_TRUE(WaitUntil([&] { return Store().PreviousDashboardData() == QStringLiteral("[]"); }));
     EXPECT_EQ(Badge(), HIDDEN);
     enterCardList();
     EXPECT_EQ(Badge(), HIDDEN);
 
     Hub().OnHardwareBackClicked();
     ASSERT_TRUE(WaitUntil([&] { return Home() && Home()->IsBuilt() && !Overlays().IsLoadingScreenOpen(); }));
-    Store().SetPreviousDashboardData(QStringLiteral("[]"));
     Hub().CheckForDashboardNotification({Card(55, EARLY), Card(56, EARLY)});
     EXPECT_EQ(Badge(), "2");
     enterCardList();
