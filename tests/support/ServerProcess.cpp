@@ -137,6 +137,11 @@ bool ServerProcess::Restart(const QStringList& extraArguments)
     return Start(extraArguments);
 }
 
+QString ServerProcess::SourceContentDir()
+{
+    return QStringLiteral(VR_SERVER_CONTENT);
+}
+
 QByteArray ServerProcess::EncodeForm(const Form& form)
 {
     QByteArray body;

@@ -57,6 +57,8 @@ public:
     QByteArray Raw(const QByteArray& request, const QHostAddress& from = QHostAddress()) const;
 
     static QByteArray EncodeForm(const Form& form);
+    // The server's own content in the source tree, as it serves it.
+    static QString SourceContentDir();
 
 private:
     QTemporaryDir m_content;
