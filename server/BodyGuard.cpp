@@ -21,14 +21,19 @@ const QByteArray HEAD_END = "\r\n\r\n";
 const QByteArray CONTENT_LENGTH = "content-length";
 
 // The body length that a head states (NO_LENGTH when it states none), or nothing when what it states is unsound:
-// lengths that differ, or one that is not plain digits. Two parsers that chose differently between them would
-// not agree on where this request ends and the next begins.
+// lengths that differ, one that is not plain digits, or a header name with a blank before its colon. Two parsers that
+// chose differently between them would not agree on where this request ends and the next begins.
 std::optional<qint64> StatedLength(const QByteArray& head)
 {
     qint64 stated = NO_LENGTH;
-    for (const QByteArray& line : head.split('\n'))
+    const QList<QByteArray> lines = head.split('\n');
+    for (qsizetype i = 1; i < lines.size(); ++i) // after the request line
     {
+        const QByteArray& line = lines[i];
         const qsizetype colon = line.indexOf(':');
+        // A blank before the colon leaves it open whether the name is the one it looks like.
+        if (colon > 0 && (line[colon - 1] == ' ' || line[colon - 1] == '\t'))
+            return std::nullopt;
         if (colon < 0 || line.left(colon).compare(CONTENT_LENGTH, Qt::CaseInsensitive) != 0)
             continue;
         for (const QByteArray& item : line.mid(colon + 1).split(','))
@@ -115,7 +120,7 @@ bool BodyGuard::ReadHead(qint64 arrived)
     const auto stated = StatedLength(m_head.left(end));
     if (!stated)
     {
-        Refuse("400 Bad Request", "Request length is unsound\n", 0);
+        Refuse("400 Bad Request", "Request head is unsound\n", 0);
         return false;
     }
     if (*stated > m_limits.m_maxBodyBytes)

@@ -44,6 +44,7 @@ TEST_F(ServerTest, ALengthThatIsNotOneNumberInDigitsGets400)
         {"Content-Length: +" + length + "\r\n", false},
         {"Content-Length: -" + length + "\r\n", false},
         {"Content-Length: 0x1e\r\n", false},
+        {"Content-Length : " + length + "\r\n", false},
     };
     for (const Case& c : cases)
     {
