@@ -17,6 +17,10 @@ namespace
 constexpr int ACCEPT_RETRY_MS = 250;
 // Connections taken in one turn of the loop, so that a flood of them does not hold up the requests of others.
 constexpr int ACCEPTS_PER_TURN = 64;
+// Connections the kernel may hold for us while the loop is busy. With Qt's 50, a burst of connects on a busy machine
+// overflows the queue, and the clients of the dropped ones believe themselves connected to a server that never had
+// them.
+constexpr int LISTEN_BACKLOG = 1024;
 } // namespace
 
 GuardedTcpServer::GuardedTcpServer(const BodyGuard::Limits& limits, QObject* httpServer, QObject* parent)
@@ -29,6 +33,7 @@ GuardedTcpServer::GuardedTcpServer(const BodyGuard::Limits& limits, QObject* htt
 
 bool GuardedTcpServer::Listen(const QHostAddress& address, quint16 port)
 {
+    setListenBacklogSize(LISTEN_BACKLOG);
     if (!listen(address, port))
         return false;
     // Connections are taken here rather than by QTcpServer, which tries again at once, and so spins, when the
