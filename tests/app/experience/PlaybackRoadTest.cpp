@@ -83,8 +83,10 @@ TEST_F(PlaybackRoad, AVoiceThatCannotBeHadIsLeftOutAndTheOthersPlay)
     {
         const int ssid = CardOfMessages({testassets::BACKGROUND_ROOM});
         each.spoil(m_proxy, VoicePaths(ssid).front());
+        const qint64 opened = m_clock->NowMs();
         OpenCard(ssid);
         ASSERT_TRUE(WaitForControls()) << each.fault;
+        EXPECT_LT(m_clock->NowMs() - opened, SoundManager::BATCH_STALL_MS) << each.fault << " ends the voice at once";
         EXPECT_FALSE(Overlays().IsLoadingScreenOpen()) << each.fault;
         EXPECT_TRUE(Notifies(SceneRenderer::MESSAGES_SKIPPED)) << each.fault;
         EXPECT_EQ(Scene().CountOfMessages(), 1) << each.fault;
@@ -103,8 +105,10 @@ TEST_F(PlaybackRoad, WhenNoVoiceComesTheUserIsToldAndLandsOnTheCardList)
 {
     const int ssid = CardOfMessages({});
     m_proxy.FailNext(VoicePaths(ssid).front(), 1);
+    const qint64 opened = m_clock->NowMs();
     OpenCard(ssid);
     ASSERT_TRUE(BackOnTheCardList());
+    EXPECT_LT(m_clock->NowMs() - opened, SoundManager::BATCH_STALL_MS) << "the failure itself ends the voice";
     EXPECT_TRUE(Notifies(SceneRenderer::VOICES_UNAVAILABLE));
 }
 
@@ -124,6 +128,9 @@ TEST_F(PlaybackRoad, AVoiceBatchThatStandsStillIsGivenUpOnAfterItsTimeLimit)
     Advance(SoundManager::BATCH_STALL_MS - 1);
     EXPECT_TRUE(Overlays().IsLoadingScreenOpen());
     Advance(1);
+    // Given up on at once, not later by the request's own time limit.
+    EXPECT_TRUE(WaitFor([&] { return Sounds().AllSoundsHaveBeenDownloaded(); }));
+    EXPECT_EQ(Sounds().FailedCount(), 1);
     ASSERT_TRUE(WaitForControls());
     EXPECT_FALSE(Overlays().IsLoadingScreenOpen());
     EXPECT_TRUE(Notifies(SceneRenderer::MESSAGES_SKIPPED));
