@@ -186,6 +186,11 @@ QByteArray ServerProcess::Raw(const QByteArray& request) const
     return answer;
 }
 
+QString ServerContentSource()
+{
+    return QStringLiteral(VR_SERVER_CONTENT);
+}
+
 QString MakeTake(double seconds, int sampleRate)
 {
     constexpr double tone = 440.0;

@@ -55,5 +55,8 @@ private:
     QString m_url;
 };
 
+// The server's own content in the source tree: its drawings and sounds as it serves them.
+QString ServerContentSource();
+
 // Standard Base64 of a sine take of this length, as the app's recorder makes it: big-endian 32-bit floats.
 QString MakeTake(double seconds, int sampleRate = 22050);

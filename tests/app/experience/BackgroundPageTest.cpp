@@ -6,6 +6,7 @@
 
 #include "app/ScrollerFixture.h"
 
+#include "ServerProcess.h"
 #include "platform/display/art/ArtLoader.h"
 
 #include <QDir>
@@ -30,7 +31,7 @@ class BackgroundPageTest : public ScrollerFixture
 protected:
     static DisplayContainer::Ptr Holder(const char* file)
     {
-        const QDir content(QFileInfo(QStringLiteral(__FILE__)).absolutePath() + "/../../../server/content");
+        const QDir content(ServerContentSource());
         QFile svg(content.filePath(QString::fromUtf8(file)));
         EXPECT_TRUE(svg.open(QIODevice::ReadOnly)) << file;
         const auto loaded = ArtLoader::LoadUntrusted(svg.readAll());
