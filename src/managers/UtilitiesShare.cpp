@@ -1,6 +1,6 @@
 // The share actions of the utilities object: each hands a text to a device channel and, when the channel reports
-// its outcome (at once for WhatsApp), logs it for the kind of the channel's latest request; the invite kinds also
-// unlock the invite step.
+// its outcome (for WhatsApp, whether the text was handed over), logs it for the kind of the channel's latest
+// request; the invite kinds also unlock the invite step.
 
 #include "managers/UtilitiesManager.h"
 
@@ -17,6 +17,8 @@
 
 namespace
 {
+const QString NO_WHATSAPP = QStringLiteral("Sorry. WhatsApp could not be opened on this device to share your message.");
+
 void Notify(const QString& kind, const QString& text)
 {
     if (Main* hub = Main::GetInstance())
@@ -88,17 +90,28 @@ void UtilitiesManager::OnWhatsAppClicked(const QString& kind, const QString& tex
 {
     if (!m_whatsAppShare)
     {
-        // A device without the extension: nothing is handed over, and the next tap tries again.
+        // A device without the extension (nothing opens web links): nothing is handed over, the user is told,
+        // and the next tap tries again.
         m_whatsAppShare = whatsappshareane::WhatsAppShareExtension::Create();
         if (!m_whatsAppShare)
-            return;
+            return Notify(NotificationsUI::ERROR_ICON, NO_WHATSAPP);
+        m_whatsAppShare->m_onStatus.Connect(
+            *m_whatsAppShare,
+            [this](const whatsappshareane::WhatsAppShareEvents& event)
+            {
+                // A text that nothing took is no share: the user hears of it, and nothing is logged or unlocked.
+                if (event.type == whatsappshareane::WhatsAppShareEvents::OnFailShare)
+                    return Notify(NotificationsUI::ERROR_ICON, NO_WHATSAPP);
+                // WhatsApp tells nothing of what the user does there: handing the text over counts as the share.
+                if (event.type == whatsappshareane::WhatsAppShareEvents::OnCompleteShare)
+                    OnShareMade(m_strWhatsAppFor,
+                                {WHATSAPP_FOR_INVITE, &AnalyticsManager::OnInviteShareWhatsApp,
+                                 &AnalyticsManager::OnPlaybackShareWhatsapp, &AnalyticsManager::OnMenuShareWhatsApp});
+            });
         m_whatsAppShare->initme();
     }
     m_strWhatsAppFor = kind;
     m_whatsAppShare->shareOnWhatsApp(text);
-    // WhatsApp tells nothing of what the user does there: handing the text over counts as the share.
-    OnShareMade(m_strWhatsAppFor, {WHATSAPP_FOR_INVITE, &AnalyticsManager::OnInviteShareWhatsApp,
-                                   &AnalyticsManager::OnPlaybackShareWhatsapp, &AnalyticsManager::OnMenuShareWhatsApp});
 }
 
 void UtilitiesManager::OnShareMade(const QString& kind, const ShareEvents& events)
