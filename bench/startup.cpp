@@ -1,7 +1,8 @@
-// Start-up, side by side in one run: the time from launch to the home screen showing its occasions (a held login,
-// against the companion server on loopback) and to a bare Qt window's first frame; the memory of each at that
-// point; and the processor time each takes on a still screen afterwards, over a window that starts once the screen
-// has settled and is long enough to hold a few turns of the home screen's featured pager (one every 5 s).
+// Start-up, side by side in one run: the time from launch to the first frame of the home screen that reaches the
+// screen (a held login, against the companion server on loopback) and to a bare Qt window's first frame on the
+// screen; the memory of each once it shows all it has to (the home screen with every picture it loads); and the
+// processor time each takes on a still screen afterwards, over a window that starts once the screen has settled and
+// is long enough to hold a few turns of the home screen's featured pager (one every 5 s).
 
 #include <QCoreApplication>
 #include <QDir>
@@ -52,7 +53,9 @@ long CpuTicks(qint64 pid)
     return parts.size() > 15 ? parts[13].toLong() + parts[14].toLong() : 0;
 }
 
-std::optional<Figures> Measure(const QString& program, const QStringList& arguments, const QByteArray& milestone)
+// `shown` ends the start; memory is read once `complete` has been said too.
+std::optional<Figures> Measure(const QString& program, const QStringList& arguments, const QByteArray& shown,
+                               const QByteArray& complete)
 {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -65,14 +68,22 @@ std::optional<Figures> Measure(const QString& program, const QStringList& argume
     process.setReadChannel(QProcess::StandardError);
     process.start(program, arguments);
     QByteArray seen;
-    while (!seen.contains(milestone))
+    const auto waitFor = [&](const QByteArray& milestone)
     {
-        if (clock.elapsed() > GIVE_UP_MS || !process.waitForReadyRead(GIVE_UP_MS))
-            return std::nullopt;
-        seen += process.readAllStandardError();
-    }
+        while (!seen.contains(milestone))
+        {
+            if (clock.elapsed() > GIVE_UP_MS || !process.waitForReadyRead(GIVE_UP_MS))
+                return false;
+            seen += process.readAllStandardError();
+        }
+        return true;
+    };
+    if (!waitFor(shown))
+        return std::nullopt;
     Figures figures;
     figures.startMs = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+    if (!waitFor(complete))
+        return std::nullopt;
     const QString status = QStringLiteral("/proc/%1/status").arg(process.processId());
     figures.rssMiB = Field(status, QStringLiteral("VmRSS:")).split(' ').value(0).toDouble() / 1024.0;
     QThread::msleep(SETTLE_MS);
@@ -125,8 +136,8 @@ int main(int argc, char** argv)
         prefs.write(R"({"showinst":"1","review":"1"})");
         prefs.close();
         const auto a = Measure(BIN + "/vemblo-rorir", {"--server", url, "--data", data.path(), "--user", "Ada Hart"},
-                               "home screen shown");
-        const auto b = Measure(BIN + "/bench-bare_window", {}, "first frame");
+                               "home frame on screen", "home pictures loaded");
+        const auto b = Measure(BIN + "/bench-bare_window", {}, "first frame", "first frame");
         if (!a || !b)
         {
             std::fprintf(stderr, "a run did not reach its milestone\n");
@@ -140,7 +151,7 @@ int main(int argc, char** argv)
 
     const Figures app_ = Median(appRuns);
     const Figures bare = Median(bareRuns);
-    std::printf("median of %d runs          start to shown   memory      still screen CPU (%d s from %d s after)\n",
+    std::printf("median of %d runs          start to on screen   memory, all shown   still screen CPU (%d s from %d s after)\n",
                 RUNS, STILL_MS / 1000, SETTLE_MS / 1000);
     std::printf("app, start to home        %8.1f ms   %6.1f MiB   %5.2f %%\n", app_.startMs, app_.rssMiB,
                 app_.stillCpuPercent);
