@@ -12,6 +12,7 @@
 #include "managers/UtilitiesManager.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Stage.h"
+#include "platform/display/SvgPiece.h"
 
 #include <QLoggingCategory>
 
@@ -58,7 +59,7 @@ void MainMenuUI::NoteAPictureSettled()
         m_imageLoader.Pending(EVENT_ICONS_QUEUE) > 0)
         return;
     m_bPicturesSettled = true;
-    qCInfo(lcStartup) << "home pictures loaded";
+    qCInfo(lcStartup).nospace() << "home pictures loaded; piece cache " << PieceCache::Instance().Bytes() << " bytes";
 }
 
 void MainMenuUI::BuildBanner()
