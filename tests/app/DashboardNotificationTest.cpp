@@ -48,6 +48,8 @@ protected:
 TEST_F(DashboardNotificationTest, TheBadgeCountsTheCardsThatChangedSinceTheSnapshot)
 {
     const QJsonArray three{Card(55, EARLY), Card(56, EARLY), Card(57, EARLY)};
+    // The person's own snapshot is read first, so that it lands before the cases set theirs, not over one of them.
+    ASSERT_TRUE(WaitUntil([&] { return Store().PreviousDashboardData() == QStringLiteral("[]"); }));
     const struct
     {
         const char* name;

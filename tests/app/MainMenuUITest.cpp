@@ -1,5 +1,5 @@
 // The home screen of the real app against the real server: the occasions as the server lists them, their looks and
-// icons, the featured pager's timed turns, and what a tap on an occasion starts.
+// icons, the featured pager's timed turns and the stillness between them, and what a tap on an occasion starts.
 #include "HomeFixture.h"
 
 #include "core/entries/EventEntry.h"
@@ -8,6 +8,7 @@
 #include "core/ui/overlays/NotificationsUI.h"
 #include "core/utilities/ThrowPropsHorizontalPageScroller.h"
 #include "platform/display/Bitmap.h"
+#include "platform/motion/Ticker.h"
 
 #include <QJsonDocument>
 
@@ -201,4 +202,21 @@ TEST_F(MainMenuUITest, APressedRowShowsItsPressedLookAndADragOrASlideOffOpensNot
         EXPECT_FALSE(pressed->Visible());
         EXPECT_EQ(State(), FSMManager::MAINMENU_STATE);
     }
+}
+
+TEST_F(MainMenuUITest, BetweenItsPageTurnsTheHomeScreenWakesForNothing)
+{
+    const auto rows = Rows();
+    ASSERT_TRUE(WaitUntil([&] { return std::all_of(rows.begin(), rows.end(), HasIcon); }));
+    // Just after a turn has slid into place, with everything painted.
+    Advance(MainMenuUI::FEATURED_AUTO_SCROLLING_TIME);
+    Advance(1000);
+    m_stage->RenderImage();
+    m_stage->CollectDamage();
+
+    Advance(MainMenuUI::FEATURED_AUTO_SCROLLING_TIME / 2);
+    EXPECT_FALSE(Mothership::GetInstance()->IsLooping());
+    EXPECT_FALSE(platform::Ticker::Motion().IsRunning());
+    EXPECT_FALSE(platform::Ticker::Frames().IsRunning());
+    EXPECT_TRUE(m_stage->CollectDamage().isEmpty());
 }

@@ -32,6 +32,12 @@ void PieceCache::SetBudget(qint64 bytes)
     Evict();
 }
 
+void PieceCache::FitToScreen(QSize devicePixels)
+{
+    constexpr qint64 BYTES_PER_PIXEL = 4;
+    SetBudget(SCREENS_KEPT * BYTES_PER_PIXEL * devicePixels.width() * devicePixels.height());
+}
+
 void PieceCache::Clear()
 {
     m_entries.clear();

@@ -21,14 +21,20 @@ struct PieceData
     QRectF bounds;
 };
 
+// The pictures of the pieces lately shown, least lately shown first out. Its budget is a few screens' worth, so that
+// the screens just left stay quick to come back to while the cache does not grow with every screen visited.
 class PieceCache
 {
 public:
-    static constexpr qint64 DEFAULT_BUDGET = 96LL * 1024 * 1024;
+    // A few screens of the default stage at one byte-quad a pixel, until the window sets its own.
+    static constexpr int SCREENS_KEPT = 4;
+    static constexpr qint64 DEFAULT_BUDGET = SCREENS_KEPT * 640LL * 1136 * 4;
     static PieceCache& Instance();
     // The piece drawn at this scale (device pixels per unit), from the cache or freshly rasterised.
     QImage Get(const std::shared_ptr<const PieceData>& piece, double scale);
     void SetBudget(qint64 bytes);
+    // The budget for a screen of this many device pixels.
+    void FitToScreen(QSize devicePixels);
     qint64 Bytes() const { return m_bytes; }
     int Rasterisations() const { return m_rasterisations; }
     void Clear();
