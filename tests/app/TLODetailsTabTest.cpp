@@ -110,6 +110,40 @@ TEST_F(RecipientTab, ContinueKeepsTheFriendOfTheCurrentListAndTheAddress)
     EXPECT_EQ(Field(QStringLiteral("TLOEmail"))->Text(), "x@y.z");
 }
 
+TEST_F(RecipientTab, TheSyncButtonAsksForTheBirthdaysAndARefusalWarnsAndKeepsIt)
+{
+    Plan(BIRTHDAY);
+    const auto sync = TabOf<TLODetailsTab>()->FindByName(QStringLiteral("SyncFriendsBtn"));
+    ASSERT_TRUE(sync && sync->Visible());
+    const auto answer = [&](const QString& button)
+    {
+        TapOn(sync);
+        ASSERT_TRUE(WaitUntil([&] { return m_stage->FindByName(QStringLiteral("consentSheet")) != nullptr; }));
+        // The sheet's buttons are named by their labels.
+        TapOn(m_stage->FindByName(button));
+    };
+
+    const auto noticeCame = [&](const QString& message)
+    {
+        return WaitUntil(
+                   [&]
+                   { return Overlays().Notifications() && Overlays().Notifications()->ShownMessage() == message; }) &&
+               Notifies(message);
+    };
+    answer(QStringLiteral("Don't Allow"));
+    EXPECT_TRUE(noticeCame(QStringLiteral("Allow Facebook permissions to access additional features")));
+    EXPECT_TRUE(sync->Visible());
+    EXPECT_FALSE(Hub().CheckForFriendsBirthdayPermission());
+    EXPECT_FALSE(Overlays().IsSavingScreenOpen());
+    DismissNotice();
+
+    answer(QStringLiteral("Allow"));
+    ASSERT_TRUE(WaitUntil([&] { return !sync->Visible(); }));
+    EXPECT_TRUE(noticeCame(QStringLiteral("All set! We've synced your friends' details!")));
+    EXPECT_TRUE(Hub().CheckForFriendsBirthdayPermission());
+    EXPECT_FALSE(m_stage->FindByName(QStringLiteral("consentSheet")));
+}
+
 TEST_F(RecipientTab, TheSyncButtonShowsUntilTheFriendsAreSynced)
 {
     Plan(BIRTHDAY);
