@@ -151,9 +151,13 @@ TEST_F(NetHttpClientTest, TheTimeLimitRunsOnTheSchedulersClockAndFails)
     QCoreApplication::processEvents();
     EXPECT_FALSE(outcome.Heard());
 
-    // A whole limit more, since the client may hear of its last bytes sent only after the first step of the clock.
-    m_clock->Advance(TIME_LIMIT_MS);
-    ASSERT_TRUE(WaitUntil([&] { return outcome.Heard(); }));
+    // A limit at a time, since the client may hear of its last bytes sent only after the clock has moved.
+    ASSERT_TRUE(WaitUntil(
+        [&]
+        {
+            m_clock->Advance(TIME_LIMIT_MS);
+            return outcome.Heard();
+        }));
     EXPECT_TRUE(outcome.failure);
 }
 
@@ -192,9 +196,13 @@ TEST_F(NetHttpClientTest, ALinkThatStallsMidwayFailsALimitAfterItsLastByte)
     m_clock->Advance(TIME_LIMIT_MS - 1);
     QCoreApplication::processEvents();
     EXPECT_FALSE(outcome.Heard());
-    // A whole limit more, since the last bytes the relay let through may have reached the client only just now.
-    m_clock->Advance(TIME_LIMIT_MS);
-    ASSERT_TRUE(WaitUntil([&] { return outcome.Heard(); }));
+    // A limit at a time, since the last bytes the relay let through may reach the client only after the clock moved.
+    ASSERT_TRUE(WaitUntil(
+        [&]
+        {
+            m_clock->Advance(TIME_LIMIT_MS);
+            return outcome.Heard();
+        }));
     EXPECT_TRUE(outcome.failure);
 }
 
