@@ -51,13 +51,17 @@ void UtilitiesManager::OpenEmailClient(const QString& subject, const QString& bo
         m_mailComposer->m_failed.Connect(*m_emailListeners, [done](const QString&) { done(); });
         m_mailComposer->m_saved.Connect(*m_emailListeners, done);
     }
-    platform::Stage* stage = HubStage();
-    if (!stage || !m_mailComposer->IsAvailable())
-        return Notify(NotificationsUI::ERROR_ICON, Main::NO_EMAIL_ACCOUNT);
-    QStringList to;
-    for (const QString& recipient : recipients.split(QLatin1Char(','), Qt::SkipEmptyParts))
-        to << recipient.trimmed();
-    m_mailComposer->Compose(*stage, subject, to, body, isHtml);
+    m_mailComposer->CheckAvailable(
+        [this, subject, body, recipients, isHtml](bool available)
+        {
+            platform::Stage* stage = HubStage();
+            if (!stage || !available)
+                return Notify(NotificationsUI::ERROR_ICON, Main::NO_EMAIL_ACCOUNT);
+            QStringList to;
+            for (const QString& recipient : recipients.split(QLatin1Char(','), Qt::SkipEmptyParts))
+                to << recipient.trimmed();
+            m_mailComposer->Compose(*stage, subject, to, body, isHtml);
+        });
 }
 
 void UtilitiesManager::OnEmailSuccessfull()
@@ -74,10 +78,14 @@ void UtilitiesManager::OpenSMSClient(const QString& text, const QString& kind)
         m_smsComposer->m_finished.Connect(m_smsListeners, [this] { OnSMSFinished(); });
         m_smsComposer->m_cancelled.Connect(m_smsListeners, [] {});
     }
-    platform::Stage* stage = HubStage();
-    if (!stage || !m_smsComposer->IsAvailable())
-        return Notify(NotificationsUI::WARNING_ICON, NO_SMS);
-    m_smsComposer->Compose(*stage, text);
+    m_smsComposer->CheckAvailable(
+        [this, text](bool available)
+        {
+            platform::Stage* stage = HubStage();
+            if (!stage || !available)
+                return Notify(NotificationsUI::WARNING_ICON, NO_SMS);
+            m_smsComposer->Compose(*stage, text);
+        });
 }
 
 void UtilitiesManager::OnSMSFinished()

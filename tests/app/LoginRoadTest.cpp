@@ -279,6 +279,10 @@ TEST_P(BirthdaySyncTest, TheGrantFetchesTheFriendsWithBirthdaysAndTheBannerGoesE
     if (!serverTakesIt)
         m_proxy.FailNext(QStringLiteral("updatefriendsdetails"), 1);
     Hub().GetFriendsBirthdayPermission();
+    ASSERT_TRUE(WaitUntil([&] { return m_stage->FindByName(QStringLiteral("consentSheet")) != nullptr; }));
+    // The sheet's buttons are named by their labels.
+    const auto allow = m_stage->FindByName(QStringLiteral("Allow"));
+    Tap(allow->BoundsIn(nullptr).center());
     ASSERT_TRUE(WaitUntil([&] { return Overlays().IsSavingScreenOpen(); }));
     EXPECT_TRUE(Hub().CheckForFriendsBirthdayPermission());
     ASSERT_TRUE(WaitUntil([&] { return !Overlays().IsSavingScreenOpen(); }));

@@ -77,9 +77,13 @@ void Main::EmailSupport()
 {
     if (!m_mailComposer)
         m_mailComposer = std::make_unique<platform::MailComposer>();
-    platform::Stage* stage = GetStage();
-    if (!stage || !m_mailComposer->IsAvailable())
-        return ShowNotificationsUI(NotificationsUI::ERROR_ICON, NO_EMAIL_ACCOUNT, true);
-    // Whatever the composer reports afterwards changes nothing here.
-    m_mailComposer->Compose(*stage, QString(), {m_settings.supportEmail}, QString(), false);
+    m_mailComposer->CheckAvailable(
+        [this](bool available)
+        {
+            platform::Stage* stage = GetStage();
+            if (!stage || !available)
+                return ShowNotificationsUI(NotificationsUI::ERROR_ICON, NO_EMAIL_ACCOUNT, true);
+            // Whatever the composer reports afterwards changes nothing here.
+            m_mailComposer->Compose(*stage, QString(), {m_settings.supportEmail}, QString(), false);
+        });
 }
