@@ -71,6 +71,7 @@ bool ServerProcess::Start(const QStringList& extraArguments)
 {
     m_process = std::make_unique<QProcess>();
     m_process->setProcessChannelMode(QProcess::SeparateChannels);
+    m_process->setProcessEnvironment(m_environment);
     m_process->start(QStringLiteral(VR_SERVER_BINARY),
                      QStringList{QStringLiteral("--listen"), QStringLiteral("127.0.0.1:0"), QStringLiteral("--data"),
                                  m_data.path(), QStringLiteral("--content"), m_content.path()} +
