@@ -64,6 +64,9 @@ TEST_F(DashboardNotificationTest, TheBadgeCountsTheCardsThatChangedSinceTheSnaps
          UNTOUCHED},
         {"nothing changed", Text(three), three, HIDDEN},
     };
+    // Counting waits for this user's snapshot, which the login reads from the device while home is built: its read
+    // has ended, whichever of the two came first.
+    Hub().OnPreviousDashboardDataRead(Store().LocalUserFBEntry()->FBID());
     for (const auto& each : cases)
     {
         SCOPED_TRACE(each.name);
