@@ -30,7 +30,7 @@ class BackgroundPageTest : public ScrollerFixture
 protected:
     static DisplayContainer::Ptr Holder(const char* file)
     {
-        const QDir content(QFileInfo(QStringLiteral(__FILE__)).absolutePath() + "/../../../server/content");
+        const QDir content(QStringLiteral(VR_SERVER_CONTENT));
         QFile svg(content.filePath(QString::fromUtf8(file)));
         EXPECT_TRUE(svg.open(QIODevice::ReadOnly)) << file;
         const auto loaded = ArtLoader::LoadUntrusted(svg.readAll());
