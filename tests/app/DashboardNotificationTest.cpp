@@ -64,9 +64,6 @@ TEST_F(DashboardNotificationTest, TheBadgeCountsTheCardsThatChangedSinceTheSnaps
          UNTOUCHED},
         {"nothing changed", Text(three), three, HIDDEN},
     };
-    // Counting waits for this user's snapshot, which the login reads from the device while home is built: its read
-    // has ended, whichever of the two came first.
-    Hub().OnPreviousDashboardDataRead(Store().LocalUserFBEntry()->FBID());
     for (const auto& each : cases)
     {
         SCOPED_TRACE(each.name);
@@ -97,4 +94,26 @@ TEST_F(DashboardNotificationTest, AnAnswerBeforeTheSnapshotIsReadWaitsForItAndNe
     Store().SetPreviousDashboardData(QStringLiteral("[]"));
     Hub().OnPreviousDashboardDataRead(fbid);
     EXPECT_EQ(Badge(), "3");
+}
+
+TEST_F(DashboardNotificationTest, TheCardListsHeaderCarriesTheCountOfTheHomeScreenAndNoDrawnSample)
+{
+    const auto enterCardList = [&]
+    {
+        TapOn(Overlays().Header()->FindByName(QStringLiteral("DashboardBtn")));
+        ASSERT_TRUE(WaitUntil([&] { return Hub().Screens()->Dashboard() && !Overlays().IsLoadingScreenOpen(); }));
+    };
+    // The person has no cards, and their snapshot, once read, none either: nothing has changed, on the home
+    // screen or in the card list.
+    ASSERT_TRUE(WaitUntil([&] { return Store().PreviousDashboardData() == QStringLiteral("[]"); }));
+    EXPECT_EQ(Badge(), HIDDEN);
+    enterCardList();
+    EXPECT_EQ(Badge(), HIDDEN);
+
+    Hub().OnHardwareBackClicked();
+    ASSERT_TRUE(WaitUntil([&] { return Home() && Home()->IsBuilt() && !Overlays().IsLoadingScreenOpen(); }));
+    Hub().CheckForDashboardNotification({Card(55, EARLY), Card(56, EARLY)});
+    EXPECT_EQ(Badge(), "2");
+    enterCardList();
+    EXPECT_EQ(Badge(), "2");
 }

@@ -38,8 +38,10 @@ protected:
 TEST_F(EnterCodeUITest, AWrongCodeKeepsTheDialogWithItsTextInCapitals)
 {
     Type(QStringLiteral("no pe-1é"));
-    EXPECT_EQ(Typed(), "NOPE1");
+    // Shown as typed while the keyboard is up; the tap on the button takes the keyboard away.
+    EXPECT_EQ(Typed(), "nope1");
     Submit();
+    EXPECT_EQ(Typed(), "NOPE1");
     EXPECT_EQ(Overlays().Loading()->Message(), EnterCodeUI::VALIDATING);
     ASSERT_TRUE(WaitUntil([&] { return !Overlays().IsLoadingScreenOpen(); }));
     EXPECT_TRUE(Notifies(WRONG_CODE));

@@ -48,7 +48,7 @@ protected:
     // The server's own drawings, read from the source tree as the server serves them.
     static CharBGSelEntry::Ptr Entry(const char* file)
     {
-        const QDir content(QStringLiteral(VR_SERVER_CONTENT));
+        const QDir content(QStringLiteral(VR_SERVER_CONTENT_DIR));
         QFile svg(content.filePath(QString::fromUtf8(file)));
         EXPECT_TRUE(svg.open(QIODevice::ReadOnly)) << file;
         auto loaded = platform::ArtLoader::LoadUntrusted(svg.readAll());
