@@ -251,6 +251,18 @@ QJsonArray CardRecords::ListRecordsOf(const UserRow& user) const
 {
     const QString now = ServerClock::NowText();
     const QVariantList persons{user.m_muid, user.m_fbid, now, user.m_fbid, user.m_muid};
+    // The cards first: a person without any needs none of the rest.
+    auto cards = m_database.Run(
+        PERSONS_CARDS +
+            QStringLiteral("SELECT s.ssid, s.code, s.name, s.hostmuid, s.moodid, s.eventid, s.tlofbid, s.startdate,"
+                           " s.enddate, s.senddate, s.status, h.muid, h.fbid, h.fname, h.lname, t.muid, t.fname,"
+                           " t.lname, p.first, p.last, (SELECT COUNT(*) FROM recordings r WHERE r.ssid = s.ssid)"
+                           " FROM sessions s JOIN mine ON mine.ssid = s.ssid"
+                           " LEFT JOIN users h ON h.muid = s.hostmuid LEFT JOIN users t ON t.fbid = s.tlofbid"
+                           " LEFT JOIN people p ON p.id = s.tlofbid ORDER BY s.enddate DESC, s.ssid"),
+        persons);
+    if (!cards || !cards->next())
+        return {};
     struct Lists
     {
         QStringList m_firsts, m_lasts, m_muids, m_fbids, m_invitees;
@@ -301,35 +313,26 @@ QJsonArray CardRecords::ListRecordsOf(const UserRow& user) const
     }
 
     QJsonArray records;
-    auto query = m_database.Run(
-        PERSONS_CARDS +
-            QStringLiteral("SELECT s.ssid, s.code, s.name, s.hostmuid, s.moodid, s.eventid, s.tlofbid, s.startdate,"
-                           " s.enddate, s.senddate, s.status, h.muid, h.fbid, h.fname, h.lname, t.muid, t.fname,"
-                           " t.lname, p.first, p.last, (SELECT COUNT(*) FROM recordings r WHERE r.ssid = s.ssid)"
-                           " FROM sessions s JOIN mine ON mine.ssid = s.ssid"
-                           " LEFT JOIN users h ON h.muid = s.hostmuid LEFT JOIN users t ON t.fbid = s.tlofbid"
-                           " LEFT JOIN people p ON p.id = s.tlofbid ORDER BY s.enddate DESC, s.ssid"),
-        persons);
     const auto comma = QStringLiteral(",");
     const Lists none;
-    while (query && query->next())
+    do
     {
-        const CardRow card = CardFrom(*query);
-        const bool tloRegistered = !query->value(15).isNull();
+        const CardRow card = CardFrom(*cards);
+        const bool tloRegistered = !cards->value(15).isNull();
         const auto found = lists.constFind(card.m_ssid);
         const Lists& cardLists = found == lists.constEnd() ? none : *found;
         records.append(QJsonObject{
             {QStringLiteral("iSessionID"), card.m_ssid},
             {QStringLiteral("strSessionName"), card.m_name},
             {QStringLiteral("sessionCode"), card.m_code},
-            {QStringLiteral("status"), StatusAt(card, query->value(20).toInt(), now)},
-            {QStringLiteral("iHostMUID"), IdOr(query->value(11), -1)},
-            {QStringLiteral("strHostFBID"), query->value(12).toString()},
-            {QStringLiteral("strHostFirstName"), query->value(13).toString()},
-            {QStringLiteral("strHostLastName"), query->value(14).toString()},
+            {QStringLiteral("status"), StatusAt(card, cards->value(20).toInt(), now)},
+            {QStringLiteral("iHostMUID"), IdOr(cards->value(11), -1)},
+            {QStringLiteral("strHostFBID"), cards->value(12).toString()},
+            {QStringLiteral("strHostFirstName"), cards->value(13).toString()},
+            {QStringLiteral("strHostLastName"), cards->value(14).toString()},
             {QStringLiteral("tlofbid"), card.m_tloFbid},
-            {QStringLiteral("tlofirstname"), query->value(tloRegistered ? 16 : 18).toString()},
-            {QStringLiteral("tlolastname"), query->value(tloRegistered ? 17 : 19).toString()},
+            {QStringLiteral("tlofirstname"), cards->value(tloRegistered ? 16 : 18).toString()},
+            {QStringLiteral("tlolastname"), cards->value(tloRegistered ? 17 : 19).toString()},
             {QStringLiteral("iMoodID"), card.m_moodId},
             {QStringLiteral("strStartTime"), card.m_startDate},
             {QStringLiteral("strEndTime"), card.m_endDate},
@@ -343,6 +346,6 @@ QJsonArray CardRecords::ListRecordsOf(const UserRow& user) const
             {QStringLiteral("likes"),
              QString::fromUtf8(QJsonDocument(cardLists.m_likes).toJson(QJsonDocument::Compact))},
         });
-    }
+    } while (cards->next());
     return records;
 }
