@@ -6,6 +6,8 @@
 #include "core/entries/SessionDetailsData.h"
 #include "core/ui/overlays/EnterCodeUI.h"
 #include "core/ui/overlays/LoadingUI.h"
+#include "core/ui/overlays/RetryUI.h"
+#include "core/utilities/RetryPolicy.h"
 
 namespace
 {
@@ -48,6 +50,26 @@ TEST_F(EnterCodeUITest, AWrongCodeKeepsTheDialogWithItsTextInCapitals)
     ASSERT_TRUE(Dialog());
     EXPECT_EQ(Typed(), "NOPE1");
     EXPECT_EQ(State(), FSMManager::MAINMENU_STATE);
+}
+
+TEST_F(EnterCodeUITest, ACodeCheckPastTheServersLimitOffersRetryAndKeepsTheDialog)
+{
+    // Someone on this address has tried codes until the server stopped answering them.
+    constexpr int manyGuesses = 100;
+    for (int i = 0; i < manyGuesses && m_server.Action(QStringLiteral("validatecode"),
+                                                        {{QStringLiteral("code"), QStringLiteral("NOPE%1").arg(i)}})
+                                               .m_status == 200;
+         ++i)
+    {
+    }
+    Type(QStringLiteral("nope1"));
+    Submit();
+    ASSERT_TRUE(WaitUntil([&] { return Overlays().Retry() != nullptr; }));
+    EXPECT_EQ(Overlays().Retry()->Message(), RetryPolicy::PROBLEM_CONNECTING_TO_SERVERS);
+    EXPECT_FALSE(Notifies(WRONG_CODE));
+    EXPECT_FALSE(Overlays().IsLoadingScreenOpen());
+    ASSERT_TRUE(Dialog());
+    EXPECT_EQ(Typed(), "NOPE1");
 }
 
 TEST_F(EnterCodeUITest, NothingTypedWarnsAndSendsNothing)
