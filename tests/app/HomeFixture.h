@@ -48,7 +48,7 @@ protected:
     {
         ServerFixture::SetUp();
         ASSERT_TRUE(StartServer());
-        StartAppAgainstServer();
+        StartApp(Settings());
         ASSERT_TRUE(WaitUntil(
             [&]
             {
@@ -65,6 +65,9 @@ protected:
                                  });
         LogIn(PERSON);
     }
+
+    // The app's settings, which point every service at the server.
+    virtual AppSettings Settings() { return AppSettings::Defaults(QUrl(m_server.Url())); }
 
     // The person's login is held and a new login state takes it up: the profile reaches the hub, which registers
     // them and goes on to the home screen.

@@ -74,6 +74,7 @@ bool ServerProcess::Start(const QStringList& extraArguments)
 {
     m_process = std::make_unique<QProcess>();
     m_process->setProcessChannelMode(QProcess::SeparateChannels);
+    m_process->setProcessEnvironment(m_environment);
     if (m_fileLimit > 0)
     {
         m_process->setChildProcessModifier(

@@ -28,6 +28,8 @@ public:
     ServerProcess();
     ~ServerProcess();
 
+    // A variable of the server's environment from the next start on.
+    void SetEnvironment(const QString& name, const QString& value) { m_environment.insert(name, value); }
     // Starts the server; false when it did not print its address.
     bool Start(const QStringList& extraArguments = {});
     void Kill();
@@ -64,6 +66,7 @@ private:
     QTemporaryDir m_content;
     QTemporaryDir m_data;
     std::unique_ptr<QProcess> m_process;
+    QProcessEnvironment m_environment = QProcessEnvironment::systemEnvironment();
     QString m_url;
     int m_fileLimit = 0;
 };
