@@ -37,8 +37,7 @@ QByteArray TakeBytes()
     QByteArray bytes(count * 4, Qt::Uninitialized);
     for (int i = 0; i < count; ++i)
     {
-        const float sample = float(0.4 * std::sin(2 * M_PI * tone * i / SAMPLE_RATE) *
-                                   std::sin(M_PI * i / count));
+        const float sample = float(0.4 * std::sin(2 * M_PI * tone * i / SAMPLE_RATE) * std::sin(M_PI * i / count));
         quint32 bits = 0;
         std::memcpy(&bits, &sample, sizeof(bits));
         qToBigEndian(bits, bytes.data() + i * 4);
@@ -86,8 +85,10 @@ public:
         if (!m_process.waitForReadyRead(WAIT_MS))
             return false;
         m_url = QString::fromUtf8(m_process.readLine()).trimmed();
-        return Post(Form({{QStringLiteral("action"), QStringLiteral("register")}, {QStringLiteral("fbuid"), QStringLiteral("1001")},
-                          {QStringLiteral("fname"), QStringLiteral("Ada")}, {QStringLiteral("lname"), QStringLiteral("Hart")}}))
+        return Post(Form({{QStringLiteral("action"), QStringLiteral("register")},
+                          {QStringLiteral("fbuid"), QStringLiteral("1001")},
+                          {QStringLiteral("fname"), QStringLiteral("Ada")},
+                          {QStringLiteral("lname"), QStringLiteral("Hart")}}))
             .contains("muid");
     }
     ~LoadServer()
@@ -119,7 +120,8 @@ private:
 
 LoadServer* Server()
 {
-    static std::unique_ptr<LoadServer> server = [] {
+    static std::unique_ptr<LoadServer> server = []
+    {
         auto made = std::make_unique<LoadServer>();
         return made->Start() ? std::move(made) : nullptr;
     }();
@@ -201,9 +203,10 @@ void RunWrk(benchmark::State& state, const QByteArray& before, const QByteArray&
         const auto rate = QRegularExpression(QStringLiteral("Requests/sec:\\s+([0-9.]+)")).match(output);
         const auto p99 = QRegularExpression(QStringLiteral("\\s99%\\s+([0-9.]+)(us|ms|s|m)\\b")).match(output);
         const auto falses = QRegularExpression(QStringLiteral("FALSE_ANSWERS (\\d+)")).match(output);
-        const auto errors = QRegularExpression(QStringLiteral("Socket errors: connect (\\d+), read (\\d+), write (\\d+), "
-                                                              "timeout (\\d+)"))
-                                .match(output);
+        const auto errors =
+            QRegularExpression(QStringLiteral("Socket errors: connect (\\d+), read (\\d+), write (\\d+), "
+                                              "timeout (\\d+)"))
+                .match(output);
         const auto non2xx = QRegularExpression(QStringLiteral("Non-2xx or 3xx responses: (\\d+)")).match(output);
         if (!rate.hasMatch() || !p99.hasMatch())
         {
@@ -213,33 +216,43 @@ void RunWrk(benchmark::State& state, const QByteArray& before, const QByteArray&
         state.counters["requests_per_s"] = rate.captured(1).toDouble();
         state.counters["p99_ms"] = Seconds(p99.captured(1), p99.captured(2)) * 1e3;
         state.counters["false_answers"] = falses.captured(1).toDouble();
-        state.counters["socket_errors"] = errors.hasMatch() ? errors.captured(1).toDouble() + errors.captured(2).toDouble() +
-                                                                  errors.captured(3).toDouble() + errors.captured(4).toDouble()
-                                                            : 0;
+        state.counters["socket_errors"] = errors.hasMatch()
+                                              ? errors.captured(1).toDouble() + errors.captured(2).toDouble() +
+                                                    errors.captured(3).toDouble() + errors.captured(4).toDouble()
+                                              : 0;
         state.counters["non_2xx"] = non2xx.hasMatch() ? non2xx.captured(1).toDouble() : 0;
     }
 }
 
 void BM_LoadGetMoodDetails(benchmark::State& state)
 {
-    RunWrk(state, Form({{QStringLiteral("fbid"), QStringLiteral("1001")}, {QStringLiteral("action"), QStringLiteral("getmooddetails")}}),
+    RunWrk(state,
+           Form({{QStringLiteral("fbid"), QStringLiteral("1001")},
+                 {QStringLiteral("action"), QStringLiteral("getmooddetails")}}),
            {}, false);
 }
 
 void BM_LoadCreateSessionWith7sTake(benchmark::State& state)
 {
     const QString take = QString::fromLatin1(TakeBytes().toBase64());
-    const QByteArray before =
-        Form({{QStringLiteral("action"), QStringLiteral("createsession")}, {QStringLiteral("zone"), QStringLiteral("GMT")},
-              {QStringLiteral("date"), QString()}, {QStringLiteral("time"), QStringLiteral("11:59")},
-              {QStringLiteral("message"), QString()}, {QStringLiteral("hostRequired"), QStringLiteral("true")},
-              {QStringLiteral("hostFBID"), QStringLiteral("1001")}, {QStringLiteral("moodID"), QStringLiteral("101")},
-              {QStringLiteral("tloFBID"), QStringLiteral("1003")}, {QStringLiteral("tloEmail"), QString()},
-              {QStringLiteral("inviteeList"), QStringLiteral("null")}, {QStringLiteral("recbytearray"), take},
-              {QStringLiteral("recbytearraylength"), QString::number(take.size())},
-              {QStringLiteral("recordingtype"), QStringLiteral("solo")}, {QStringLiteral("charselected"), QStringLiteral("101")},
-              {QStringLiteral("bgselected"), QStringLiteral("201")}, {QStringLiteral("whentosend"), QStringLiteral("now")}}) +
-        "&sessionName=Card%20";
+    const QByteArray before = Form({{QStringLiteral("action"), QStringLiteral("createsession")},
+                                    {QStringLiteral("zone"), QStringLiteral("GMT")},
+                                    {QStringLiteral("date"), QString()},
+                                    {QStringLiteral("time"), QStringLiteral("11:59")},
+                                    {QStringLiteral("message"), QString()},
+                                    {QStringLiteral("hostRequired"), QStringLiteral("true")},
+                                    {QStringLiteral("hostFBID"), QStringLiteral("1001")},
+                                    {QStringLiteral("moodID"), QStringLiteral("101")},
+                                    {QStringLiteral("tloFBID"), QStringLiteral("1003")},
+                                    {QStringLiteral("tloEmail"), QString()},
+                                    {QStringLiteral("inviteeList"), QStringLiteral("null")},
+                                    {QStringLiteral("recbytearray"), take},
+                                    {QStringLiteral("recbytearraylength"), QString::number(take.size())},
+                                    {QStringLiteral("recordingtype"), QStringLiteral("solo")},
+                                    {QStringLiteral("charselected"), QStringLiteral("101")},
+                                    {QStringLiteral("bgselected"), QStringLiteral("201")},
+                                    {QStringLiteral("whentosend"), QStringLiteral("now")}}) +
+                              "&sessionName=Card%20";
     RunWrk(state, before, {}, true);
 }
 

@@ -1,5 +1,7 @@
 #include "platform/display/SvgPiece.h"
 
+#include "platform/display/TurnedPicture.h"
+
 #include <QSvgRenderer>
 
 #include <cmath>
@@ -102,7 +104,7 @@ void SvgPiece::PaintContent(QPainter& painter, const PaintContext&) const
     if (ShowsUprightAt(painter, m_data->bounds, image.size()))
         CopyToScreen(painter, m_data->bounds, image);
     else
-        painter.drawImage(m_data->bounds, image);
+        DrawTurnedPicture(painter, m_data->bounds, image);
 }
 
 } // namespace platform
