@@ -15,6 +15,10 @@ namespace
 // does not rasterise on every frame.
 constexpr double SCALE_STEP = 1.02;
 constexpr double MAX_PIXELS = 4096.0 * 4096.0;
+// Turnings are told apart by the cosine and sine of their angle in steps of 1/256: about a quarter of a degree,
+// which moves the far end of a piece the height of the screen by less than its outline is wide.
+constexpr double TURN_STEPS = 256;
+constexpr double MIN_SCALE = 1e-3;
 
 int BucketOf(double scale)
 {
@@ -41,23 +45,37 @@ void PieceCache::Clear()
     m_bytes = 0;
 }
 
-QImage PieceCache::Get(const std::shared_ptr<const PieceData>& piece, double scale)
+const PieceCache::Entry* PieceCache::Find(const Key& key, const std::shared_ptr<const PieceData>& piece)
 {
-    const int bucket = BucketOf(scale);
-    const Key key{piece.get(), bucket};
     auto it = m_entries.find(key);
-    if (it != m_entries.end() && it->second.owner.lock() == piece)
+    if (it == m_entries.end())
+        return nullptr;
+    if (it->second.owner.lock() == piece)
     {
         m_lru.splice(m_lru.begin(), m_lru, it->second.lru);
-        return it->second.image;
+        return &it->second;
     }
-    if (it != m_entries.end())
-    {
-        // Another piece now lives at the address of one that is gone.
-        m_bytes -= it->second.image.sizeInBytes();
-        m_lru.erase(it->second.lru);
-        m_entries.erase(it);
-    }
+    // Another piece now lives at the address of one that is gone.
+    m_bytes -= it->second.image.sizeInBytes();
+    m_lru.erase(it->second.lru);
+    m_entries.erase(it);
+    return nullptr;
+}
+
+void PieceCache::Keep(const Key& key, const std::shared_ptr<const PieceData>& piece, const QImage& image,
+                      QPointF topLeft)
+{
+    m_lru.push_front(key);
+    m_entries[key] = Entry{piece, image, m_lru.begin(), topLeft};
+    m_bytes += image.sizeInBytes();
+    Evict();
+}
+
+QImage PieceCache::Get(const std::shared_ptr<const PieceData>& piece, double scale)
+{
+    const Key key{piece.get(), BucketOf(scale)};
+    if (const Entry* entry = Find(key, piece))
+        return entry->image;
 
     // At the very scale asked for, which is the one a still screen keeps asking for: the picture then goes to the
     // screen pixel for pixel.
@@ -73,10 +91,44 @@ QImage PieceCache::Get(const std::shared_ptr<const PieceData>& piece, double sca
         renderer.render(&p, QRectF(QPointF(0, 0), QSizeF(image.size())));
     }
     ++m_rasterisations;
-    m_lru.push_front(key);
-    m_entries[key] = Entry{piece, image, m_lru.begin()};
-    m_bytes += image.sizeInBytes();
-    Evict();
+    Keep(key, piece, image, {});
+    return image;
+}
+
+QImage PieceCache::GetTurned(const std::shared_ptr<const PieceData>& piece, const QTransform& linear, QPointF& topLeft)
+{
+    // The turning without its size, in steps, and the size in the steps of the upright pictures: everything that
+    // falls into one key is drawn as the key says, so a picture never depends on which frame made it.
+    const double scale = std::sqrt(std::abs(linear.determinant()));
+    // Squeezed flat, it shows nothing.
+    if (scale < MIN_SCALE)
+        return {};
+    const int bucket = BucketOf(scale);
+    const auto step = [scale](double m) { return static_cast<int>(std::lround(m / scale * TURN_STEPS)); };
+    const Key key{piece.get(), bucket, step(linear.m11()), step(linear.m12()), step(linear.m21()), step(linear.m22())};
+    if (const Entry* entry = Find(key, piece))
+    {
+        topLeft = entry->topLeft;
+        return entry->image;
+    }
+    const double keyScale = std::pow(SCALE_STEP, bucket) / TURN_STEPS;
+    const QTransform turned(key.turn11 * keyScale, key.turn12 * keyScale, key.turn21 * keyScale, key.turn22 * keyScale,
+                            0, 0);
+    const QRectF shown = turned.mapRect(piece->bounds);
+    // A picture too big to keep is drawn turned where it is shown.
+    if (shown.width() * shown.height() > MAX_PIXELS)
+        return {};
+    const QImage upright = Get(piece, std::pow(SCALE_STEP, bucket));
+    QImage image(shown.size().toSize().expandedTo(QSize(1, 1)) + QSize(1, 1), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter p(&image);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.setTransform(turned * QTransform::fromTranslate(-shown.left(), -shown.top()));
+        p.drawImage(piece->bounds, upright);
+    }
+    topLeft = shown.topLeft();
+    Keep(key, piece, image, topLeft);
     return image;
 }
 
@@ -102,9 +154,27 @@ void SvgPiece::PaintContent(QPainter& painter, const PaintContext&) const
     const double scale = std::sqrt(std::abs(painter.worldTransform().determinant()));
     const QImage image = PieceCache::Instance().Get(m_data, scale);
     if (ShowsUprightAt(painter, m_data->bounds, image.size()))
+    {
         CopyToScreen(painter, m_data->bounds, image);
-    else
-        DrawTurnedPicture(painter, m_data->bounds, image);
+        return;
+    }
+    const QTransform t = painter.worldTransform();
+    QPointF topLeft;
+    const QImage turned =
+        PieceCache::Instance().GetTurned(m_data, QTransform(t.m11(), t.m12(), t.m21(), t.m22(), 0, 0), topLeft);
+    if (turned.isNull())
+    {
+        if (std::abs(t.determinant()) >= MIN_SCALE * MIN_SCALE)
+            DrawTurnedPicture(painter, m_data->bounds, image);
+        return;
+    }
+    const QPointF at = QPointF(t.dx(), t.dy()) + topLeft;
+    painter.resetTransform();
+    const bool smooth = painter.testRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawImage(QPoint(qRound(at.x()), qRound(at.y())), turned);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
+    painter.setWorldTransform(t);
 }
 
 } // namespace platform

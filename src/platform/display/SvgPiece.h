@@ -28,6 +28,12 @@ public:
     static PieceCache& Instance();
     // The piece drawn at this scale (device pixels per unit), from the cache or freshly rasterised.
     QImage Get(const std::shared_ptr<const PieceData>& piece, double scale);
+    // The piece as a turned, mirrored or unevenly scaled painter shows it, by the transform's linear part: a
+    // picture of what it covers on the screen, whose top left lies at `topLeft` from where the piece's origin is
+    // shown. Turnings are kept in steps small enough not to show, so that an arm swinging through its loop is
+    // drawn turned once for each step and copied from then on: drawing pictures turned, frame after frame, was most
+    // of the cost of any scene of moving characters.
+    QImage GetTurned(const std::shared_ptr<const PieceData>& piece, const QTransform& linear, QPointF& topLeft);
     void SetBudget(qint64 bytes);
     qint64 Bytes() const { return m_bytes; }
     int Rasterisations() const { return m_rasterisations; }
@@ -38,6 +44,8 @@ private:
     {
         const PieceData* piece;
         int bucket;
+        // The turning, in steps: all 0 for the upright picture.
+        int turn11 = 0, turn12 = 0, turn21 = 0, turn22 = 0;
         auto operator<=>(const Key&) const = default;
     };
     struct Entry
@@ -45,7 +53,11 @@ private:
         std::weak_ptr<const PieceData> owner;
         QImage image;
         std::list<Key>::iterator lru;
+        QPointF topLeft;
     };
+    // The entry for the key if it holds this piece's picture; a stale entry of a piece that is gone is dropped.
+    const Entry* Find(const Key& key, const std::shared_ptr<const PieceData>& piece);
+    void Keep(const Key& key, const std::shared_ptr<const PieceData>& piece, const QImage& image, QPointF topLeft);
     void Evict();
     std::map<Key, Entry> m_entries;
     std::list<Key> m_lru;
