@@ -141,6 +141,7 @@ void PlaybackSceneFrame(benchmark::State& state)
         worst = std::max(worst, static_cast<double>(timer.nsecsElapsed()) / 1e6);
     }
     state.counters["worst ms"] = worst;
+    state.counters["piece cache MiB"] = static_cast<double>(PieceCache::Instance().Bytes()) / (1024.0 * 1024.0);
     state.counters["pieces rasterised while measured"] =
         static_cast<double>(PieceCache::Instance().Rasterisations() - rasterised);
 }
