@@ -4,6 +4,7 @@
 #include "recordamessage/core/utilities/BackgroundPage.h"
 #include "recordamessage/core/utilities/HorizontalScrollerForBitmaps.h"
 
+#include "ServerContent.h"
 #include "app/ScrollerFixture.h"
 
 #include "platform/display/art/ArtLoader.h"
@@ -30,7 +31,7 @@ class BackgroundPageTest : public ScrollerFixture
 protected:
     static DisplayContainer::Ptr Holder(const char* file)
     {
-        const QDir content(QFileInfo(QStringLiteral(__FILE__)).absolutePath() + "/../../../server/content");
+        const QDir content(ServerContentFolder());
         QFile svg(content.filePath(QString::fromUtf8(file)));
         EXPECT_TRUE(svg.open(QIODevice::ReadOnly)) << file;
         const auto loaded = ArtLoader::LoadUntrusted(svg.readAll());

@@ -1,0 +1,6 @@
+#include "ServerContent.h"
+
+QString ServerContentFolder()
+{
+    return QStringLiteral(VR_SERVER_CONTENT);
+}
