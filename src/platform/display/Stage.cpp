@@ -458,8 +458,8 @@ void Stage::PaintNode(QPainter& painter, const PaintContext& context, DisplayObj
             painter.setOpacity(alpha);
             node.PaintContent(painter, context);
         }
-        const auto children = container->Children();
-        for (const auto& child : children)
+        // Painting changes no node's children, so they are walked where they are.
+        for (const auto& child : container->Children())
         {
             PaintNode(painter, context, *child, t, alpha, area, base, shownIn);
             painted = painted.united(child->LastPaintedRect());

@@ -43,6 +43,7 @@ void PieceCache::Clear()
 {
     m_entries.clear();
     m_lru.clear();
+    m_turnedLru.clear();
     m_bytes = 0;
 }
 
@@ -53,12 +54,13 @@ const PieceCache::Entry* PieceCache::Find(const Key& key, const std::shared_ptr<
         return nullptr;
     if (it->second.owner.lock() == piece)
     {
-        m_lru.splice(m_lru.begin(), m_lru, it->second.lru);
+        std::list<Key>& lru = LruOf(key);
+        lru.splice(lru.begin(), lru, it->second.lru);
         return &it->second;
     }
     // Another piece now lives at the address of one that is gone.
     m_bytes -= it->second.image.sizeInBytes();
-    m_lru.erase(it->second.lru);
+    LruOf(key).erase(it->second.lru);
     m_entries.erase(it);
     return nullptr;
 }
@@ -66,8 +68,9 @@ const PieceCache::Entry* PieceCache::Find(const Key& key, const std::shared_ptr<
 void PieceCache::Keep(const Key& key, const std::shared_ptr<const PieceData>& piece, const QImage& image,
                       QPointF topLeft)
 {
-    m_lru.push_front(key);
-    m_entries[key] = Entry{piece, image, m_lru.begin(), topLeft};
+    std::list<Key>& lru = LruOf(key);
+    lru.push_front(key);
+    m_entries[key] = Entry{piece, image, lru.begin(), topLeft};
     m_bytes += image.sizeInBytes();
     Evict();
 }
@@ -136,10 +139,11 @@ QImage PieceCache::GetTurned(const std::shared_ptr<const PieceData>& piece, cons
 
 void PieceCache::Evict()
 {
-    while (m_bytes > m_budget && m_lru.size() > 1)
+    while (m_bytes > m_budget && m_turnedLru.size() + m_lru.size() > 1)
     {
-        const Key key = m_lru.back();
-        m_lru.pop_back();
+        std::list<Key>& lru = m_turnedLru.empty() ? m_lru : m_turnedLru;
+        const Key key = lru.back();
+        lru.pop_back();
         auto it = m_entries.find(key);
         if (it != m_entries.end())
         {
@@ -170,13 +174,9 @@ void SvgPiece::PaintContent(QPainter& painter, const PaintContext&) const
             DrawTurnedPicture(painter, m_data->bounds, image);
         return;
     }
-    const QPointF at = QPointF(t.dx(), t.dy()) + topLeft;
-    painter.resetTransform();
-    const bool smooth = painter.testRenderHint(QPainter::SmoothPixmapTransform);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawImage(QPoint(qRound(at.x()), qRound(at.y())), turned);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
-    painter.setWorldTransform(t);
+    // The turned picture is copied as an upright one is, from where the piece's origin is shown.
+    painter.setWorldTransform(QTransform::fromTranslate(t.dx(), t.dy()));
+    CopyToScreen(painter, QRectF(topLeft, turned.size()), turned);
 }
 
 } // namespace platform

@@ -58,9 +58,14 @@ private:
     // The entry for the key if it holds this piece's picture; a stale entry of a piece that is gone is dropped.
     const Entry* Find(const Key& key, const std::shared_ptr<const PieceData>& piece);
     void Keep(const Key& key, const std::shared_ptr<const PieceData>& piece, const QImage& image, QPointF topLeft);
+    static bool IsTurned(const Key& key) { return key.turn11 || key.turn12 || key.turn21 || key.turn22; }
+    std::list<Key>& LruOf(const Key& key) { return IsTurned(key) ? m_turnedLru : m_lru; }
     void Evict();
     std::map<Key, Entry> m_entries;
     std::list<Key> m_lru;
+    // Turned pictures give way first when room is needed: one is made again from its upright picture by a single
+    // turned draw, while an upright one costs a rasterisation of its drawing.
+    std::list<Key> m_turnedLru;
     qint64 m_bytes = 0;
     qint64 m_budget = DEFAULT_BUDGET;
     int m_rasterisations = 0;

@@ -20,6 +20,7 @@ inline void DrawTurnedPicture(QPainter& painter, const QRectF& local, const QIma
     constexpr int BAND_LINES = 64;
     const bool antialiased = painter.testRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const QTransform transform = painter.worldTransform();
     const QRect shown = transform.mapRect(local).toAlignedRect();
     if (shown.height() <= BAND_LINES)
