@@ -49,6 +49,11 @@ ArtLibrary::ArtLibrary(QString folder) : m_folder(std::move(folder)), m_readers(
 
 ArtLibrary::~ArtLibrary()
 {
+    CancelReadingAhead();
+}
+
+void ArtLibrary::CancelReadingAhead()
+{
     m_readers->clear();
     m_readers->waitForDone();
 }

@@ -1,6 +1,0 @@
-#include "ServerContent.h"
-
-QString ServerContentFolder()
-{
-    return QStringLiteral(VR_SERVER_CONTENT);
-}
