@@ -220,7 +220,10 @@ TEST_F(MainMenuUITest, ADraggedListMovesItsRowsAsTheyWerePaintedAndLetsGoOfThose
     std::map<platform::MovieClip*, qint64> painted;
     for (const auto& row : rows)
         if (inView(row))
+        {
+            EXPECT_FALSE(row->Parent()->Cache().image.isNull()) << NameOf(row).toStdString();
             painted[row.get()] = pictureOf(row);
+        }
     ASSERT_GE(painted.size(), 2U);
 
     // The second row is pressed, so its look changes once; the others only move.
