@@ -19,7 +19,7 @@ constexpr double MAX_PIXELS = 4096.0 * 4096.0;
 // which moves the far end of a piece the height of the screen by less than its outline is wide.
 constexpr double TURN_STEPS = 256;
 constexpr double MIN_SCALE = 1e-3;
-constexpr double MAX_TURNED_PIXELS = 256.0 * 256.0;
+constexpr double MAX_TURNED_PIXELS = 128.0 * 128.0;
 
 int BucketOf(double scale)
 {
@@ -119,7 +119,7 @@ QImage PieceCache::GetTurned(const std::shared_ptr<const PieceData>& piece, cons
     const QTransform turned(key.turn11 * keyScale, key.turn12 * keyScale, key.turn21 * keyScale, key.turn22 * keyScale,
                             0, 0);
     const QRectF shown = turned.mapRect(piece->bounds);
-    // A big picture turned in every step of its swing would crowd out the rest of the cache; it is drawn turned
+    // A bigger picture turned in every step of its swing would crowd out the rest of the cache; it is drawn turned
     // where it is shown.
     if (shown.width() * shown.height() > MAX_TURNED_PIXELS)
         return {};
