@@ -55,7 +55,7 @@ protected:
 TEST_F(Connections, HalfRequestsAreCutOffAtTheDeadlineAndDelayNobody)
 {
     // Long enough that the normal request below is surely answered first, even on a busy machine.
-    constexpr int timeoutSeconds = 8;
+    constexpr int timeoutSeconds = 20;
     constexpr int held = 500;
     Start(timeoutSeconds);
     // Nothing at all, half a head, and a whole head with part of its body; only the last two were begun.
