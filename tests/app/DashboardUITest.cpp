@@ -3,8 +3,8 @@
 #include "HomeFixture.h"
 
 #include "core/entries/SessionDetailsData.h"
-#include "core/utilities/SearchField.h"
 #include "core/ui/screens/DashboardUI.h"
+#include "core/utilities/SearchField.h"
 #include "core/utilities/ThrowPropsVerticalScroller.h"
 #include "platform/display/Stage.h"
 #include "platform/motion/Scheduler.h"
@@ -226,10 +226,16 @@ TEST_F(DashboardUITest, ATapActsByTheCardsStatus)
     EXPECT_EQ(State(), FSMManager::DASHBOARD_STATE);
     EXPECT_FALSE(Overlays().Notifications()->IsShown());
 
+    // A closed card tells the user so and puts them on its waiting list, on the server.
     TapOn(RowNamed("SHUT"));
-    EXPECT_TRUE(Notifies(DashboardUI::CLOSED_CARD_NOTICE));
+    EXPECT_TRUE(Notifies("You've been added to the list. We'll send you an email when the card is published!"));
     EXPECT_EQ(Store().SessionDetails()->SessionID(), 8);
     EXPECT_EQ(State(), FSMManager::DASHBOARD_STATE);
+    ASSERT_TRUE(WaitUntil([&] { return m_proxy.Answered("addtoinviteelist").size() == 1; }));
+    EXPECT_EQ(RecordingProxy::AsMap(m_proxy.Sent("addtoinviteelist").front()),
+              (QMap<QString, QString>{{"action", "addtoinviteelist"},
+                                      {"ssid", "8"},
+                                      {"muid", QString::number(Store().LocalUserQVEntry()->MUID())}}));
     Tap({320, 900});
     Advance(2000);
 

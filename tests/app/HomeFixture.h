@@ -1,8 +1,9 @@
 #pragma once
 // The real app against the real server, logged in as a person of the people service and on its home screen; an
-// experience that only notes how it was started stands in for the one of the "recordamessage" package.
+// experience that only notes how it was started stands in for the one of the "recordamessage" package. The app's
+// requests to its server pass the recording proxy, so that a test sees what went on the wire.
 
-#include "ServerFixture.h"
+#include "ProxyFixture.h"
 
 #include "core/IExperience.h"
 #include "core/ui/overlays/NotificationsUI.h"
@@ -39,22 +40,15 @@ public:
     int m_iSessionID = 0;
 };
 
-class HomeFixture : public ServerFixture
+class HomeFixture : public ProxyFixture
 {
 protected:
     inline static const QString PERSON = QStringLiteral("1001");
 
     void SetUp() override
     {
-        ServerFixture::SetUp();
-        ASSERT_TRUE(StartServer());
-        StartAppAgainstServer();
-        ASSERT_TRUE(WaitUntil(
-            [&]
-            {
-                Advance(0);
-                return State() == FSMManager::LOGIN_STATE;
-            }));
+        ProxyFixture::SetUp();
+        StartBehindProxy(false);
         // The first-run overlay was dismissed on an earlier run; it would cover the screen.
         Hub().StoreUserData(PreferencesManager::INSTRUCTIONS, PreferencesManager::DONE);
         Hub().SetExperienceMaker(Main::RECORD_A_MESSAGE_PACKAGE,
@@ -67,12 +61,12 @@ protected:
     }
 
     // The person's login is held and a new login state takes it up: the profile reaches the hub, which registers
-    // them and goes on to the home screen.
+    // them and goes on to the home screen, and reads their card-list snapshot.
     void LogIn(const QString& person)
     {
         HoldLogin(person);
         Hub().ChangeStateToLogin();
-        ASSERT_TRUE(WaitUntil([&] { return Home() && Home()->IsBuilt(); }));
+        ASSERT_TRUE(WaitUntil([&] { return Home() && Home()->IsBuilt() && HasReadSnapshot(); }));
     }
 
     const std::shared_ptr<MainMenuUI>& Home() const { return Hub().Screens()->MainMenu(); }

@@ -52,7 +52,7 @@ protected:
             {
                 Advance(0);
                 const auto& home = Hub().Screens()->MainMenu();
-                return home && home->IsBuilt();
+                return home && home->IsBuilt() && HasReadSnapshot();
             }));
     }
 
