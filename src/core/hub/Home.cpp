@@ -73,13 +73,19 @@ void Main::GoToAppStore()
     platform::UrlOpener::Instance().OpenWebLink(m_settings.downloadAppUrl);
 }
 
-void Main::EmailSupport()
+platform::MailComposer& Main::SupportMailComposer()
 {
     if (!m_mailComposer)
         m_mailComposer = std::make_unique<platform::MailComposer>();
+    return *m_mailComposer;
+}
+
+void Main::EmailSupport()
+{
+    platform::MailComposer& composer = SupportMailComposer();
     platform::Stage* stage = GetStage();
-    if (!stage || !m_mailComposer->IsAvailable())
+    if (!stage || !composer.IsAvailable())
         return ShowNotificationsUI(NotificationsUI::ERROR_ICON, NO_EMAIL_ACCOUNT, true);
     // Whatever the composer reports afterwards changes nothing here.
-    m_mailComposer->Compose(*stage, QString(), {m_settings.supportEmail}, QString(), false);
+    composer.Compose(*stage, QString(), {m_settings.supportEmail}, QString(), false);
 }
