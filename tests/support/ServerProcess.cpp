@@ -101,6 +101,11 @@ bool ServerProcess::Restart(const QStringList& extraArguments)
     return Start(extraArguments);
 }
 
+QString ServerProcess::ShippedContentDir()
+{
+    return QStringLiteral(VR_SERVER_CONTENT);
+}
+
 QByteArray ServerProcess::EncodeForm(const Form& form)
 {
     QByteArray body;

@@ -35,6 +35,8 @@ public:
     QString Url() const { return m_url; }
     QString DataDir() const { return m_data.path(); }
     QString ContentDir() const { return m_content.path(); }
+    // The server's content as it stands in the source tree, for a test that reads a drawing without a server.
+    static QString ShippedContentDir();
 
     HttpResult Post(const QString& path, const Form& form) const;
     HttpResult Action(const QString& action, Form form) const;

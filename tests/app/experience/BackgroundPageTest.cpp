@@ -4,13 +4,13 @@
 #include "recordamessage/core/utilities/BackgroundPage.h"
 #include "recordamessage/core/utilities/HorizontalScrollerForBitmaps.h"
 
+#include "ServerProcess.h"
 #include "app/ScrollerFixture.h"
 
 #include "platform/display/art/ArtLoader.h"
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QImage>
 
 using namespace platform;
@@ -30,7 +30,7 @@ class BackgroundPageTest : public ScrollerFixture
 protected:
     static DisplayContainer::Ptr Holder(const char* file)
     {
-        const QDir content(QFileInfo(QStringLiteral(__FILE__)).absolutePath() + "/../../../server/content");
+        const QDir content(ServerProcess::ShippedContentDir());
         QFile svg(content.filePath(QString::fromUtf8(file)));
         EXPECT_TRUE(svg.open(QIODevice::ReadOnly)) << file;
         const auto loaded = ArtLoader::LoadUntrusted(svg.readAll());

@@ -3,6 +3,7 @@
 // the picker leaves them in the card record.
 
 #include "ExperienceShellFixture.h"
+#include "ServerProcess.h"
 
 #include "core/VozuRedaruv.h"
 #include "core/entries/CharBGSelEntry.h"
@@ -48,7 +49,7 @@ protected:
     // The server's own drawings, read from the source tree as the server serves them.
     static CharBGSelEntry::Ptr Entry(const char* file)
     {
-        const QDir content(QFileInfo(QStringLiteral(__FILE__)).absolutePath() + "/../../../server/content");
+        const QDir content(ServerProcess::ShippedContentDir());
         QFile svg(content.filePath(QString::fromUtf8(file)));
         EXPECT_TRUE(svg.open(QIODevice::ReadOnly)) << file;
         auto loaded = platform::ArtLoader::LoadUntrusted(svg.readAll());
