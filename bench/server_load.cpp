@@ -1,6 +1,7 @@
-// The companion server under load and the cost of one take: wrk drives the real server on loopback at 32
-// connections for the occasions answer and for making cards with a 7 s take; Google Benchmark times turning a
-// take into MP3.
+// The companion server under load and the cost of one take: wrk drives the real server on loopback for the
+// occasions answer of a person with 300 cards beside one with none (16 connections, one run, so that the two are
+// measured on the same machine at the same time) and for making cards with a 7 s take (32 connections); Google
+// Benchmark times turning a take into MP3.
 #include "VoiceCodec.h"
 
 #include <QCoreApplication>
@@ -8,6 +9,8 @@
 #include <QDirIterator>
 #include <QEventLoop>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QProcess>
@@ -20,20 +23,26 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <optional>
 
 namespace
 {
 constexpr int SAMPLE_RATE = 22050;
 constexpr double TAKE_SECONDS = 7.0;
 constexpr int CONNECTIONS = 32;
+constexpr int CARD_LIST_CONNECTIONS = 16;
+constexpr int MANY_CARDS = 300;
+// Every third card of the person with many cards gets a friend's message as well as the host's.
+constexpr int FRIEND_MESSAGE_EVERY = 3;
+constexpr double SEED_TAKE_SECONDS = 0.5;
 constexpr int WRK_THREADS = 4;
 constexpr int WRK_SECONDS = 10;
 constexpr int WAIT_MS = 20000;
 
-QByteArray TakeBytes()
+QByteArray TakeBytes(double seconds = TAKE_SECONDS)
 {
     constexpr double tone = 220.0;
-    const int count = int(TAKE_SECONDS * SAMPLE_RATE);
+    const int count = int(seconds * SAMPLE_RATE);
     QByteArray bytes(count * 4, Qt::Uninitialized);
     for (int i = 0; i < count; ++i)
     {
@@ -86,10 +95,12 @@ public:
         if (!m_process.waitForReadyRead(WAIT_MS))
             return false;
         m_url = QString::fromUtf8(m_process.readLine()).trimmed();
-        return Post(Form({{QStringLiteral("action"), QStringLiteral("register")}, {QStringLiteral("fbuid"), QStringLiteral("1001")},
-                          {QStringLiteral("fname"), QStringLiteral("Ada")}, {QStringLiteral("lname"), QStringLiteral("Hart")}}))
-            .contains("muid");
+        return Register(QStringLiteral("1001")) && Register(NO_CARDS_PERSON) && SeedCards();
     }
+    // Registered, and in no card.
+    static inline const QString NO_CARDS_PERSON = QStringLiteral("1004");
+    // The host of many cards, each liked by a friend who was invited to it, some with the friend's message.
+    static inline const QString MANY_CARDS_PERSON = QStringLiteral("1005");
     ~LoadServer()
     {
         m_process.kill();
@@ -107,6 +118,52 @@ public:
         return reply->readAll();
     }
     QString Endpoint() const { return m_url + QStringLiteral("/php/vemblo.php"); }
+
+    bool Register(const QString& fbid)
+    {
+        return Post(Form({{QStringLiteral("action"), QStringLiteral("register")}, {QStringLiteral("fbuid"), fbid}}))
+            .contains("muid");
+    }
+
+    bool SeedCards()
+    {
+        const QString friendId = QStringLiteral("1006");
+        const QByteArray registered =
+            Post(Form({{QStringLiteral("action"), QStringLiteral("register")}, {QStringLiteral("fbuid"), friendId}}));
+        const QString friendMuid =
+            QString::number(qint64(QJsonDocument::fromJson(registered).object().value(QStringLiteral("muid")).toDouble()));
+        if (!Register(MANY_CARDS_PERSON))
+            return false;
+        const QString take = QString::fromLatin1(TakeBytes(SEED_TAKE_SECONDS).toBase64());
+        const QString length = QString::number(take.size());
+        for (int i = 0; i < MANY_CARDS; ++i)
+        {
+            const QByteArray made = Post(Form(
+                {{QStringLiteral("action"), QStringLiteral("createsession")}, {QStringLiteral("zone"), QStringLiteral("GMT")},
+                 {QStringLiteral("date"), QString()}, {QStringLiteral("time"), QStringLiteral("11:59")},
+                 {QStringLiteral("hostFBID"), MANY_CARDS_PERSON}, {QStringLiteral("moodID"), QStringLiteral("101")},
+                 {QStringLiteral("tloFBID"), QStringLiteral("1003")}, {QStringLiteral("sessionName"), QStringLiteral("Card %1").arg(i)},
+                 {QStringLiteral("recbytearray"), take}, {QStringLiteral("recbytearraylength"), length},
+                 {QStringLiteral("recordingtype"), QStringLiteral("solo")}, {QStringLiteral("charselected"), QStringLiteral("101")},
+                 {QStringLiteral("bgselected"), QStringLiteral("201")}, {QStringLiteral("whentosend"), QStringLiteral("now")}}));
+            const QString ssid =
+                QString::number(qint64(QJsonDocument::fromJson(made).object().value(QStringLiteral("ssid")).toDouble()));
+            const bool joined = Post(Form({{QStringLiteral("action"), QStringLiteral("addtoinviteelist")},
+                                           {QStringLiteral("ssid"), ssid}, {QStringLiteral("muid"), friendMuid}})) == "1";
+            const bool liked = Post(Form({{QStringLiteral("action"), QStringLiteral("likesession")}, {QStringLiteral("ssid"), ssid},
+                                          {QStringLiteral("fbid"), friendId}})) != "false";
+            const bool recorded =
+                i % FRIEND_MESSAGE_EVERY != 0 ||
+                Post(Form({{QStringLiteral("action"), QStringLiteral("handlevoicedata")}, {QStringLiteral("ssid"), ssid},
+                           {QStringLiteral("muid"), friendMuid}, {QStringLiteral("char"), QStringLiteral("101")},
+                           {QStringLiteral("bg"), QStringLiteral("201")}, {QStringLiteral("moodid"), QStringLiteral("101")},
+                           {QStringLiteral("wavbytearray"), take}, {QStringLiteral("recbytearraylength"), length},
+                           {QStringLiteral("recordingtype"), QStringLiteral("solo")}})) == "1";
+            if (!joined || !liked || !recorded)
+                return false;
+        }
+        return true;
+    }
     QString ScratchDir() const { return m_data.path(); }
 
 private:
@@ -179,51 +236,113 @@ double Seconds(const QString& number, const QString& unit)
     return value;
 }
 
-void RunWrk(benchmark::State& state, const QByteArray& before, const QByteArray& after, bool vary)
+struct WrkFigures
 {
-    LoadServer* server = Server();
+    double m_requestsPerSecond = 0;
+    double m_p99Ms = 0;
+    double m_falseAnswers = 0;
+    double m_socketErrors = 0;
+    double m_non2xx = 0;
+};
+
+// One wrk run against the endpoint; nothing when wrk gave no figures.
+std::optional<WrkFigures> Wrk(const QString& wrk, const QString& script, const QString& endpoint, int connections)
+{
+    QProcess process;
+    process.start(wrk, {QStringLiteral("-t%1").arg(WRK_THREADS), QStringLiteral("-c%1").arg(connections),
+                        QStringLiteral("-d%1s").arg(WRK_SECONDS), QStringLiteral("--latency"), QStringLiteral("--timeout"),
+                        QStringLiteral("10s"), QStringLiteral("-s"), script, endpoint});
+    process.waitForFinished(-1);
+    const QString output = QString::fromUtf8(process.readAllStandardOutput());
+    const auto rate = QRegularExpression(QStringLiteral("Requests/sec:\\s+([0-9.]+)")).match(output);
+    const auto p99 = QRegularExpression(QStringLiteral("\\s99%\\s+([0-9.]+)(us|ms|s|m)\\b")).match(output);
+    const auto falses = QRegularExpression(QStringLiteral("FALSE_ANSWERS (\\d+)")).match(output);
+    const auto errors = QRegularExpression(QStringLiteral("Socket errors: connect (\\d+), read (\\d+), write (\\d+), "
+                                                          "timeout (\\d+)"))
+                            .match(output);
+    const auto non2xx = QRegularExpression(QStringLiteral("Non-2xx or 3xx responses: (\\d+)")).match(output);
+    if (!rate.hasMatch() || !p99.hasMatch())
+        return std::nullopt;
+    WrkFigures figures;
+    figures.m_requestsPerSecond = rate.captured(1).toDouble();
+    figures.m_p99Ms = Seconds(p99.captured(1), p99.captured(2)) * 1e3;
+    figures.m_falseAnswers = falses.captured(1).toDouble();
+    if (errors.hasMatch())
+        for (int group = 1; group <= 4; ++group)
+            figures.m_socketErrors += errors.captured(group).toDouble();
+    figures.m_non2xx = non2xx.hasMatch() ? non2xx.captured(1).toDouble() : 0;
+    return figures;
+}
+
+void Report(benchmark::State& state, const std::string& prefix, const WrkFigures& figures)
+{
+    state.counters[prefix + "requests_per_s"] = figures.m_requestsPerSecond;
+    state.counters[prefix + "p99_ms"] = figures.m_p99Ms;
+    state.counters[prefix + "false_answers"] = figures.m_falseAnswers;
+    state.counters[prefix + "socket_errors"] = figures.m_socketErrors;
+    state.counters[prefix + "non_2xx"] = figures.m_non2xx;
+}
+
+// The server and wrk, or the reason the run is skipped.
+std::optional<QString> WrkPath(benchmark::State& state, LoadServer* server)
+{
     const QString wrk = QStandardPaths::findExecutable(QStringLiteral("wrk"));
     if (!server || wrk.isEmpty())
     {
         state.SkipWithError(server ? "wrk is not installed" : "the server did not start");
-        return;
+        return std::nullopt;
     }
+    return wrk;
+}
+
+void RunWrk(benchmark::State& state, const QByteArray& before, const QByteArray& after, bool vary)
+{
+    LoadServer* server = Server();
+    const auto wrk = WrkPath(state, server);
+    if (!wrk)
+        return;
     const QString script = WriteScript(server->ScratchDir(), before, after, vary);
     for (auto _ : state)
     {
-        QProcess process;
-        process.start(wrk, {QStringLiteral("-t%1").arg(WRK_THREADS), QStringLiteral("-c%1").arg(CONNECTIONS),
-                            QStringLiteral("-d%1s").arg(WRK_SECONDS), QStringLiteral("--latency"),
-                            QStringLiteral("--timeout"), QStringLiteral("10s"), QStringLiteral("-s"), script,
-                            server->Endpoint()});
-        process.waitForFinished(-1);
-        const QString output = QString::fromUtf8(process.readAllStandardOutput());
-        const auto rate = QRegularExpression(QStringLiteral("Requests/sec:\\s+([0-9.]+)")).match(output);
-        const auto p99 = QRegularExpression(QStringLiteral("\\s99%\\s+([0-9.]+)(us|ms|s|m)\\b")).match(output);
-        const auto falses = QRegularExpression(QStringLiteral("FALSE_ANSWERS (\\d+)")).match(output);
-        const auto errors = QRegularExpression(QStringLiteral("Socket errors: connect (\\d+), read (\\d+), write (\\d+), "
-                                                              "timeout (\\d+)"))
-                                .match(output);
-        const auto non2xx = QRegularExpression(QStringLiteral("Non-2xx or 3xx responses: (\\d+)")).match(output);
-        if (!rate.hasMatch() || !p99.hasMatch())
+        const auto figures = Wrk(*wrk, script, server->Endpoint(), CONNECTIONS);
+        if (!figures)
         {
             state.SkipWithError("wrk gave no figures");
             return;
         }
-        state.counters["requests_per_s"] = rate.captured(1).toDouble();
-        state.counters["p99_ms"] = Seconds(p99.captured(1), p99.captured(2)) * 1e3;
-        state.counters["false_answers"] = falses.captured(1).toDouble();
-        state.counters["socket_errors"] = errors.hasMatch() ? errors.captured(1).toDouble() + errors.captured(2).toDouble() +
-                                                                  errors.captured(3).toDouble() + errors.captured(4).toDouble()
-                                                            : 0;
-        state.counters["non_2xx"] = non2xx.hasMatch() ? non2xx.captured(1).toDouble() : 0;
+        Report(state, {}, *figures);
     }
 }
 
-void BM_LoadGetMoodDetails(benchmark::State& state)
+QByteArray MoodDetailsForm(const QString& fbid)
 {
-    RunWrk(state, Form({{QStringLiteral("fbid"), QStringLiteral("1001")}, {QStringLiteral("action"), QStringLiteral("getmooddetails")}}),
-           {}, false);
+    return Form({{QStringLiteral("fbid"), fbid}, {QStringLiteral("action"), QStringLiteral("getmooddetails")}});
+}
+
+// The occasions answer of a person with 300 cards beside its floor, the same answer for a person with none.
+void BM_LoadGetMoodDetails300CardsBesideNone(benchmark::State& state)
+{
+    LoadServer* server = Server();
+    const auto wrk = WrkPath(state, server);
+    if (!wrk)
+        return;
+    for (auto _ : state)
+    {
+        const QString none = WriteScript(server->ScratchDir(), MoodDetailsForm(LoadServer::NO_CARDS_PERSON), {}, false);
+        const auto floor = Wrk(*wrk, none, server->Endpoint(), CARD_LIST_CONNECTIONS);
+        const QString many = WriteScript(server->ScratchDir(), MoodDetailsForm(LoadServer::MANY_CARDS_PERSON), {}, false);
+        const auto loaded = Wrk(*wrk, many, server->Endpoint(), CARD_LIST_CONNECTIONS);
+        if (!floor || !loaded)
+        {
+            state.SkipWithError("wrk gave no figures");
+            return;
+        }
+        Report(state, "none_", *floor);
+        Report(state, "many_", *loaded);
+        state.counters["many_share_of_none"] = loaded->m_requestsPerSecond / floor->m_requestsPerSecond;
+    }
+    state.counters["cards"] = MANY_CARDS;
+    state.counters["connections"] = CARD_LIST_CONNECTIONS;
 }
 
 void BM_LoadCreateSessionWith7sTake(benchmark::State& state)
@@ -258,7 +377,7 @@ void BM_TakeToMp3(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_TakeToMp3)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LoadGetMoodDetails)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(BM_LoadGetMoodDetails300CardsBesideNone)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 BENCHMARK(BM_LoadCreateSessionWith7sTake)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 int main(int argc, char** argv)

@@ -1,7 +1,8 @@
-// Start-up, side by side in one run: the time from launch to the home screen showing its occasions (a held login,
-// against the companion server on loopback) and to a bare Qt window's first frame; the memory of each at that
-// point; and the processor time each takes on a still screen afterwards, over a window that starts once the screen
-// has settled and is long enough to hold a few turns of the home screen's featured pager (one every 5 s).
+// Start-up, side by side in one run: the time from launch to the first frame of the home screen that reaches the
+// screen (a held login, against the companion server on loopback) and to a bare Qt window's first frame on the
+// screen; the memory of each once it shows all it has to (the home screen with every picture it loads); and the
+// processor time each takes on a still screen afterwards, over a window that starts once the screen has settled and
+// is long enough to hold a few turns of the home screen's featured pager (one every 5 s).
 
 #include <QCoreApplication>
 #include <QDir>
@@ -23,12 +24,17 @@ constexpr int GIVE_UP_MS = 30000;
 constexpr int SETTLE_MS = 2000;
 constexpr int STILL_MS = 10000;
 const QString BIN = QStringLiteral(VR_BIN_DIR);
+// What a phone-class start asks for, against the bare window, and what a page turn may cost.
+constexpr double START_AIM = 2.5;
+constexpr double MEMORY_AIM = 2.0;
+constexpr double STILL_AIM_PERCENT = 0.2;
 
 struct Figures
 {
     double startMs = 0;
     double rssMiB = 0;
     double stillCpuPercent = 0;
+    double pieceCacheMiB = 0;
 };
 
 QString Field(const QString& path, const QString& key)
@@ -52,7 +58,9 @@ long CpuTicks(qint64 pid)
     return parts.size() > 15 ? parts[13].toLong() + parts[14].toLong() : 0;
 }
 
-std::optional<Figures> Measure(const QString& program, const QStringList& arguments, const QByteArray& milestone)
+// `shown` ends the start; memory is read once `complete` has been said too.
+std::optional<Figures> Measure(const QString& program, const QStringList& arguments, const QByteArray& shown,
+                               const QByteArray& complete)
 {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -65,14 +73,26 @@ std::optional<Figures> Measure(const QString& program, const QStringList& argume
     process.setReadChannel(QProcess::StandardError);
     process.start(program, arguments);
     QByteArray seen;
-    while (!seen.contains(milestone))
+    const auto waitFor = [&](const QByteArray& milestone)
     {
-        if (clock.elapsed() > GIVE_UP_MS || !process.waitForReadyRead(GIVE_UP_MS))
-            return std::nullopt;
-        seen += process.readAllStandardError();
-    }
+        while (!seen.contains(milestone))
+        {
+            if (clock.elapsed() > GIVE_UP_MS || !process.waitForReadyRead(GIVE_UP_MS))
+                return false;
+            seen += process.readAllStandardError();
+        }
+        return true;
+    };
+    if (!waitFor(shown))
+        return std::nullopt;
     Figures figures;
     figures.startMs = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+    if (!waitFor(complete))
+        return std::nullopt;
+    // The app says how much its piece cache holds once all is shown.
+    const QByteArray cacheSaid = "piece cache ";
+    if (const qsizetype at = seen.indexOf(cacheSaid); at >= 0)
+        figures.pieceCacheMiB = seen.mid(at + cacheSaid.size()).split(' ').value(0).toDouble() / (1024.0 * 1024.0);
     const QString status = QStringLiteral("/proc/%1/status").arg(process.processId());
     figures.rssMiB = Field(status, QStringLiteral("VmRSS:")).split(' ').value(0).toDouble() / 1024.0;
     QThread::msleep(SETTLE_MS);
@@ -96,7 +116,8 @@ Figures Median(QList<Figures> runs)
         std::sort(values.begin(), values.end());
         return values[values.size() / 2];
     };
-    return {middle(&Figures::startMs), middle(&Figures::rssMiB), middle(&Figures::stillCpuPercent)};
+    return {middle(&Figures::startMs), middle(&Figures::rssMiB), middle(&Figures::stillCpuPercent),
+            middle(&Figures::pieceCacheMiB)};
 }
 } // namespace
 
@@ -125,8 +146,8 @@ int main(int argc, char** argv)
         prefs.write(R"({"showinst":"1","review":"1"})");
         prefs.close();
         const auto a = Measure(BIN + "/vemblo-rorir", {"--server", url, "--data", data.path(), "--user", "Ada Hart"},
-                               "home screen shown");
-        const auto b = Measure(BIN + "/bench-bare_window", {}, "first frame");
+                               "home frame on screen", "home pictures loaded");
+        const auto b = Measure(BIN + "/bench-bare_window", {}, "first frame", "first frame");
         if (!a || !b)
         {
             std::fprintf(stderr, "a run did not reach its milestone\n");
@@ -140,13 +161,16 @@ int main(int argc, char** argv)
 
     const Figures app_ = Median(appRuns);
     const Figures bare = Median(bareRuns);
-    std::printf("median of %d runs          start to shown   memory      still screen CPU (%d s from %d s after)\n",
-                RUNS, STILL_MS / 1000, SETTLE_MS / 1000);
-    std::printf("app, start to home        %8.1f ms   %6.1f MiB   %5.2f %%\n", app_.startMs, app_.rssMiB,
-                app_.stillCpuPercent);
-    std::printf("bare Qt window            %8.1f ms   %6.1f MiB   %5.2f %%\n", bare.startMs, bare.rssMiB,
+    // The home screen's only motion is its pager's turn every 5 s, so its still figure is what a turn costs,
+    // averaged over its 5 s.
+    std::printf(
+        "median of %d runs   start to on screen   memory, all shown   still screen CPU (%d s from %d s after)\n", RUNS,
+        STILL_MS / 1000, SETTLE_MS / 1000);
+    std::printf("app, home screen    %8.1f ms          %6.1f MiB          %5.2f %%   (piece cache %.1f MiB)\n",
+                app_.startMs, app_.rssMiB, app_.stillCpuPercent, app_.pieceCacheMiB);
+    std::printf("bare Qt window      %8.1f ms          %6.1f MiB          %5.2f %%\n", bare.startMs, bare.rssMiB,
                 bare.stillCpuPercent);
-    std::printf("ratio                     %8.2f x    %6.2f x\n", app_.startMs / bare.startMs,
-                app_.rssMiB / bare.rssMiB);
+    std::printf("ratio               %8.2f x (aim %.1f)  %6.2f x (aim %.1f)  aim under %.1f %%\n",
+                app_.startMs / bare.startMs, START_AIM, app_.rssMiB / bare.rssMiB, MEMORY_AIM, STILL_AIM_PERCENT);
     return 0;
 }

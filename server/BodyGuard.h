@@ -1,8 +1,13 @@
-// Watches one connection and refuses a request whose body would pass the limit, before it is buffered whole.
+// Watches one connection before the HTTP parser sees its bytes: refuses a request whose length is unsound or whose
+// body would pass the limit, before it is buffered whole, and cuts off a connection whose request does not arrive in
+// time, so that clients that open connections and then dawdle cannot hold them.
 #pragma once
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QObject>
+#include <QTimer>
+#include <chrono>
 
 class QTcpSocket;
 
@@ -10,23 +15,42 @@ class BodyGuard : public QObject
 {
     Q_OBJECT
 public:
-    // Connects to the socket's readyRead, so it must be made before the HTTP parser connects.
-    BodyGuard(QTcpSocket* socket, qint64 maxBodyBytes, QObject* httpServer);
+    struct Limits
+    {
+        qint64 m_maxBodyBytes = 0;
+        // How long a connection may wait for its next request to begin, and how long a begun head may take; a body
+        // gets as long again and must then keep up a modest pace.
+        std::chrono::milliseconds m_requestTimeout{};
+    };
 
-    // A request on this connection was handled: the next bytes start a new request.
-    void StartNextRequest();
+    // Connects to the socket's readyRead, so it must be made before the HTTP parser connects.
+    BodyGuard(QTcpSocket* socket, const Limits& limits, QObject* httpServer);
+
+    // The parser has a whole request; no deadline runs while the server works on its answer.
+    void RequestTaken();
+    // An answer went out: the connection waits for its next request.
+    void AnswerWritten();
     static BodyGuard* Of(QTcpSocket* socket);
 
 private:
     void OnReadyRead();
-    void Refuse(qint64 declaredBodyBytes);
+    // Reads the head once it is whole; false when the request was refused for it.
+    bool ReadHead(qint64 arrived);
+    void WaitForRequest();
+    void ScheduleDeadline();
+    void OnDeadline();
+    void Refuse(const QByteArray& status, const QByteArray& text, qint64 declaredBodyBytes);
     void Drain();
 
     QTcpSocket* m_socket;
-    qint64 m_maxBodyBytes;
+    Limits m_limits;
     QObject* m_httpServer;
     QByteArray m_head;
-    bool m_headComplete = false;
+    qint64 m_headBytes = -1; // the head's length with its blank line, once it is whole
     qint64 m_received = 0;
-    qint64 m_drainLeft = -1;
+    bool m_refused = false;
+    qint64 m_drainLeft = 0;
+    int m_pendingAnswers = 0;
+    QElapsedTimer m_phaseStart; // since the wait, the head or the body began
+    QTimer m_deadline;
 };

@@ -1,11 +1,13 @@
 // Rows of a card as the database holds them, and the two JSON shapes in which the app reads a card.
 #pragma once
 
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QString>
 #include <optional>
 
 class Database;
+class QSqlQuery;
 class PeopleService;
 
 struct CardRow
@@ -49,6 +51,8 @@ public:
 
     // The status as of now: a card waits, "active", until its send date, or "closed" when it is full.
     QString StatusOf(const CardRow& card) const;
+    // The same, for a card with that many messages, at a time written as the protocol writes it.
+    static QString StatusAt(const CardRow& card, int recordings, const QString& now);
     int RecordingCount(qint64 ssid) const;
     bool AcceptsMessages(const CardRow& card) const;
     bool MayTakePart(const CardRow& card, const QString& fbid) const;
@@ -56,8 +60,9 @@ public:
 
     // The card details object of the code and card answers.
     QJsonObject Details(const CardRow& card) const;
-    // The card-list record of the card list and occasions answers.
-    QJsonObject ListRecord(const CardRow& card) const;
+    // The card-list records of the person's cards, latest change first: those the person hosts, receives (once
+    // sent), was invited to or recorded in. A few statements serve all the cards, however many there are.
+    QJsonArray ListRecordsOf(const UserRow& user) const;
 
 private:
     struct Name
@@ -66,8 +71,10 @@ private:
         QString m_last;
     };
     Name NameOf(const QString& fbid) const;
+    static QJsonObject LikeObject(const QString& fbid, const Name& name);
     QString LikesText(qint64 ssid) const;
     QStringList InviteeFbids(qint64 ssid) const;
+    static CardRow CardFrom(const QSqlQuery& row);
     std::optional<CardRow> CardWhere(const QString& condition, const QVariant& value) const;
     std::optional<UserRow> UserWhere(const QString& condition, const QVariant& value) const;
 

@@ -265,29 +265,13 @@ QByteArray CardService::Register(const Fields& form)
     });
 }
 
-QJsonArray CardService::CardsOf(const UserRow& user) const
-{
-    QJsonArray cards;
-    auto query = m_database.Run(
-        QStringLiteral("SELECT ssid FROM sessions WHERE hostmuid = ? OR (tlofbid = ? AND senddate <= ?)"
-                       " OR ssid IN (SELECT ssid FROM invitees WHERE fbid = ?)"
-                       " OR ssid IN (SELECT ssid FROM recordings WHERE muid = ?) ORDER BY enddate DESC, ssid"),
-        {user.m_muid, user.m_fbid, ServerClock::NowText(), user.m_fbid, user.m_muid});
-    while (query && query->next())
-    {
-        if (const auto card = m_records.CardById(query->value(0).toLongLong()))
-            cards.append(m_records.ListRecord(*card));
-    }
-    return cards;
-}
-
 QByteArray CardService::GetMoodDetails(const Fields& form)
 {
     const auto user = m_records.UserByFbid(form.value(QStringLiteral("fbid")));
     if (!user)
         return FALSE_WORD;
     return JsonText(QJsonObject{{QStringLiteral("events"), m_catalogue.EventsJson(m_publicUrl)},
-                                {QStringLiteral("sessions"), CardsOf(*user)}});
+                                {QStringLiteral("sessions"), m_records.ListRecordsOf(*user)}});
 }
 
 QByteArray CardService::Sessions(const Fields& form)
@@ -295,7 +279,7 @@ QByteArray CardService::Sessions(const Fields& form)
     const auto user = m_records.UserByFbid(form.value(QStringLiteral("fbid")));
     if (!user)
         return FALSE_WORD;
-    return QJsonDocument(CardsOf(*user)).toJson(QJsonDocument::Compact);
+    return QJsonDocument(m_records.ListRecordsOf(*user)).toJson(QJsonDocument::Compact);
 }
 
 std::optional<QString> CardService::StoreVoice(qint64 ssid)

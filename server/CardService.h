@@ -54,7 +54,6 @@ private:
     QByteArray LikeSession(const Fields& form);
     QByteArray UnlikeSession(const Fields& form);
 
-    QJsonArray CardsOf(const UserRow& user) const;
     // The card, when the person is registered and may take part in it.
     std::optional<CardRow> CardOfParticipant(const QString& ssidText, const QString& fbid) const;
     std::optional<QString> StoreVoice(qint64 ssid);

@@ -31,6 +31,9 @@ const char* const SCHEMA[] = {
     "CREATE INDEX IF NOT EXISTS recordings_by_session ON recordings (ssid, id)",
     "CREATE INDEX IF NOT EXISTS sessions_by_host ON sessions (hostmuid)",
     "CREATE INDEX IF NOT EXISTS invitees_by_fbid ON invitees (fbid)",
+    // A person's card list finds the cards that the person received or recorded in by these.
+    "CREATE INDEX IF NOT EXISTS sessions_by_recipient ON sessions (tlofbid)",
+    "CREATE INDEX IF NOT EXISTS recordings_by_author ON recordings (muid)",
 };
 } // namespace
 
@@ -63,6 +66,8 @@ bool Database::Open(const QString& filePath, QString* error)
 
 Database::~Database()
 {
+    // Every kept statement is finished before its connection closes.
+    m_statements.clear();
     if (m_connectionName.isEmpty())
         return;
     QSqlDatabase::database(m_connectionName, false).close();
@@ -79,22 +84,56 @@ bool Database::CreateTables()
     return true;
 }
 
-std::optional<QSqlQuery> Database::Run(const QString& sql, const QVariantList& values)
+Database::Rows::~Rows()
 {
+    if (!m_home)
+        return;
+    finish();
+    m_home->emplace(std::move(*this));
+}
+
+std::optional<QSqlQuery>* Database::Prepared(const QString& sql)
+{
+    if (const auto found = m_statements.find(sql); found != m_statements.end())
+        return &found->second;
     QSqlQuery query(QSqlDatabase::database(m_connectionName));
     if (!query.prepare(sql))
     {
         qCWarning(lcDatabase) << "prepare failed:" << query.lastError().text() << sql;
-        return std::nullopt;
+        return nullptr;
     }
-    for (const QVariant& value : values)
-        query.addBindValue(value);
-    if (!query.exec())
+    return &m_statements.emplace(sql, std::move(query)).first->second;
+}
+
+std::optional<Database::Rows> Database::Run(const QString& sql, const QVariantList& values)
+{
+    std::optional<QSqlQuery>* home = Prepared(sql);
+    if (!home)
+        return std::nullopt;
+    if (!*home)
     {
-        qCWarning(lcDatabase) << "statement failed:" << query.lastError().text() << sql;
-        return std::nullopt;
+        // Its rows are still being read: this run gets a statement of its own.
+        QSqlQuery own(QSqlDatabase::database(m_connectionName));
+        if (!own.prepare(sql) || !Execute(own, sql, values))
+            return std::nullopt;
+        return Rows(std::move(own), nullptr);
     }
-    return query;
+    if (!Execute(**home, sql, values))
+        return std::nullopt;
+    QSqlQuery taken = std::move(**home);
+    home->reset();
+    return Rows(std::move(taken), home);
+}
+
+bool Database::Execute(QSqlQuery& query, const QString& sql, const QVariantList& values)
+{
+    for (qsizetype i = 0; i < values.size(); ++i)
+        query.bindValue(int(i), values.at(i));
+    if (query.exec())
+        return true;
+    qCWarning(lcDatabase) << "statement failed:" << query.lastError().text() << sql;
+    query.finish();
+    return false;
 }
 
 QVariant Database::Scalar(const QString& sql, const QVariantList& values)

@@ -5,17 +5,34 @@
 #include <QSqlQuery>
 #include <QString>
 #include <QVariantList>
+#include <map>
 #include <optional>
+#include <utility>
 
 class Database
 {
 public:
+    // The rows of one statement. Statements are prepared once and kept: the rows hold their statement while they
+    // are read and give it back, reset, when they go. The same text run meanwhile (nested in a loop over the first)
+    // gets a statement of its own.
+    class Rows : public QSqlQuery
+    {
+    public:
+        Rows(QSqlQuery&& query, std::optional<QSqlQuery>* home) : QSqlQuery(std::move(query)), m_home(home) {}
+        Rows(Rows&& other) noexcept : QSqlQuery(std::move(other)), m_home(std::exchange(other.m_home, nullptr)) {}
+        Rows& operator=(Rows&&) = delete;
+        ~Rows();
+
+    private:
+        std::optional<QSqlQuery>* m_home;
+    };
+
     // Opens or creates the file and its tables; false with a reason when it cannot.
     bool Open(const QString& filePath, QString* error);
     ~Database();
 
     // Runs one statement with its values bound in order; nothing on failure (logged).
-    std::optional<QSqlQuery> Run(const QString& sql, const QVariantList& values = {});
+    std::optional<Rows> Run(const QString& sql, const QVariantList& values = {});
     // The first column of the first row, or an invalid value when there is none.
     QVariant Scalar(const QString& sql, const QVariantList& values = {});
 
@@ -25,6 +42,12 @@ public:
 
 private:
     bool CreateTables();
+    // The kept statement for the text, prepared on first use; nothing when it does not prepare. An empty place is a
+    // statement whose rows are being read.
+    std::optional<QSqlQuery>* Prepared(const QString& sql);
+    static bool Execute(QSqlQuery& query, const QString& sql, const QVariantList& values);
 
     QString m_connectionName;
+    // By text; a map, so that a statement stays where it is while others are added.
+    std::map<QString, std::optional<QSqlQuery>> m_statements;
 };

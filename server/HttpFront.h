@@ -2,6 +2,7 @@
 // which may answer at once or later (after work on another thread).
 #pragma once
 
+#include "BodyGuard.h"
 #include "HttpReply.h"
 #include "HttpRequest.h"
 
@@ -18,7 +19,7 @@ public:
     using Responder = std::function<void(const HttpReply&)>;
     using Handler = std::function<void(const HttpRequest&, Responder)>;
 
-    HttpFront(qint64 maxBodyBytes, Handler handler, QObject* parent = nullptr);
+    HttpFront(const BodyGuard::Limits& limits, Handler handler, QObject* parent = nullptr);
 
     // Listens on the address; port 0 picks a free one. Returns the port, or 0 when the address cannot be used.
     quint16 Listen(const QHostAddress& address, quint16 port);
@@ -28,6 +29,6 @@ protected:
     void missingHandler(const QHttpServerRequest& request, QTcpSocket* socket) override;
 
 private:
-    qint64 m_maxBodyBytes;
+    BodyGuard::Limits m_limits;
     Handler m_handler;
 };

@@ -16,6 +16,7 @@ struct HttpReply
     static constexpr int NOT_FOUND = 404;
     static constexpr int METHOD_NOT_ALLOWED = 405;
     static constexpr int PAYLOAD_TOO_LARGE = 413;
+    static constexpr int TOO_MANY_REQUESTS = 429;
     static constexpr int SERVER_ERROR = 500;
 
     int m_status = OK;

@@ -1,7 +1,8 @@
-// What a handler sees of one request: method, decoded path segments, query, headers and the raw body.
+// What a handler sees of one request: who sent it, method, decoded path segments, query, headers and the raw body.
 #pragma once
 
 #include <QByteArray>
+#include <QHostAddress>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -10,6 +11,7 @@
 
 struct HttpRequest
 {
+    QHostAddress m_peer;
     QByteArray m_method;
     QString m_path;
     QUrlQuery m_query;

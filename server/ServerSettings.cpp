@@ -10,6 +10,7 @@ namespace
 {
 const QStringList MAINTENANCE_MODES = {QString(), QStringLiteral("none"), QStringLiteral("maintenance"),
                                        QStringLiteral("major"), QStringLiteral("minor")};
+constexpr uint MAX_REQUEST_TIMEOUT_SECONDS = 3600;
 
 bool SetListen(ServerSettings& settings, const QString& text, QString* error)
 {
@@ -60,8 +61,12 @@ std::optional<ServerSettings> ServerSettings::FromArguments(const QStringList& a
                                          QStringLiteral("MODE"));
     const QCommandLineOption maintenanceText(QStringLiteral("maintenance-text"),
                                              QStringLiteral("Text sent with major or minor."), QStringLiteral("TEXT"));
+    const QCommandLineOption requestTimeout(QStringLiteral("request-timeout"),
+                                            QStringLiteral("Seconds that a connection may wait for its next request, "
+                                                           "and a request's head may take (10)."),
+                                            QStringLiteral("SECONDS"));
     parser.addOptions({help, listen, data, content, publicUrl, settingsFile, pushKey, pushSecret, maintenance,
-                       maintenanceText});
+                       maintenanceText, requestTimeout});
     if (!parser.parse(arguments))
     {
         *error = parser.errorText();
@@ -69,7 +74,10 @@ std::optional<ServerSettings> ServerSettings::FromArguments(const QStringList& a
     }
     if (parser.isSet(help))
     {
-        *helpText = parser.helpText();
+        // Qt names the program only once it runs, and the options are read before that.
+        *helpText =
+            parser.helpText().replace(QStringLiteral("<executable_name>"),
+                                      QFileInfo(arguments.value(0, QStringLiteral("vemblo-server"))).fileName());
         return std::nullopt;
     }
     if (!parser.positionalArguments().isEmpty())
@@ -87,6 +95,7 @@ std::optional<ServerSettings> ServerSettings::FromArguments(const QStringList& a
         return parser.isSet(option) ? parser.value(option) : fallback;
     };
     QString listenText;
+    QString timeoutText;
     if (parser.isSet(settingsFile))
     {
         const QString path = parser.value(settingsFile);
@@ -109,6 +118,7 @@ std::optional<ServerSettings> ServerSettings::FromArguments(const QStringList& a
         settings.m_pushSecret = ini.value(QStringLiteral("push/secret"), settings.m_pushSecret).toString();
         settings.m_maintenanceMode = ini.value(QStringLiteral("maintenance/mode")).toString();
         settings.m_maintenanceText = ini.value(QStringLiteral("maintenance/text")).toString();
+        timeoutText = ini.value(QStringLiteral("server/request-timeout")).toString();
     }
     listenText = value(listen, listenText);
     if (!listenText.isEmpty() && !SetListen(settings, listenText, error))
@@ -120,6 +130,20 @@ std::optional<ServerSettings> ServerSettings::FromArguments(const QStringList& a
     settings.m_pushSecret = value(pushSecret, settings.m_pushSecret);
     settings.m_maintenanceMode = value(maintenance, settings.m_maintenanceMode);
     settings.m_maintenanceText = value(maintenanceText, settings.m_maintenanceText);
+    timeoutText = value(requestTimeout, timeoutText);
+    if (!timeoutText.isEmpty())
+    {
+        bool ok = false;
+        const uint seconds = timeoutText.toUInt(&ok);
+        if (!ok || seconds == 0 || seconds > MAX_REQUEST_TIMEOUT_SECONDS)
+        {
+            *error = QStringLiteral("--request-timeout wants whole seconds from 1 to %1, got \"%2\"")
+                         .arg(MAX_REQUEST_TIMEOUT_SECONDS)
+                         .arg(timeoutText);
+            return std::nullopt;
+        }
+        settings.m_requestTimeout = std::chrono::seconds(seconds);
+    }
 
     if (!MAINTENANCE_MODES.contains(settings.m_maintenanceMode))
     {

@@ -4,12 +4,14 @@
 #include <QHostAddress>
 #include <QString>
 #include <QStringList>
+#include <chrono>
 #include <optional>
 
 struct ServerSettings
 {
     // Default push credentials of a local run; the app's default settings carry the same pair.
     static constexpr quint16 DEFAULT_PORT = 8642;
+    static constexpr std::chrono::seconds DEFAULT_REQUEST_TIMEOUT{10};
 
     QHostAddress m_host = QHostAddress::LocalHost;
     quint16 m_port = DEFAULT_PORT;
@@ -21,6 +23,8 @@ struct ServerSettings
     QString m_pushSecret;
     QString m_maintenanceMode; // "", "maintenance", "major" or "minor"
     QString m_maintenanceText;
+    // How long a connection may wait for its next request, and a request's head may take to arrive.
+    std::chrono::seconds m_requestTimeout = DEFAULT_REQUEST_TIMEOUT;
 
     // Reads the arguments; on a bad one, the message to print. `helpText` is set when help was asked for.
     static std::optional<ServerSettings> FromArguments(const QStringList& arguments, QString* error,

@@ -18,9 +18,17 @@ const QString ASSETS_PREFIX = QStringLiteral("/assets/");
 const QString VOICES_PREFIX = QStringLiteral("/voices/");
 const QString IMAGES_PREFIX = QStringLiteral("/images/");
 const QString CARD_PREFIX = QStringLiteral("/card/");
+// Card codes are short enough to type, so guessing them must be slow: ten tries at once, then one every six
+// seconds, for each peer. A person who mistypes a few times never notices.
+constexpr int CODE_CHECK_BURST = 10;
+constexpr std::chrono::milliseconds CODE_CHECK_REFILL = std::chrono::seconds(6);
+constexpr qint64 MS_PER_SECOND = 1000;
 } // namespace
 
-VembloServer::VembloServer(ServerSettings settings) : m_settings(std::move(settings)) {}
+VembloServer::VembloServer(ServerSettings settings)
+    : m_settings(std::move(settings)), m_codeChecks(CODE_CHECK_BURST, CODE_CHECK_REFILL)
+{
+}
 
 bool VembloServer::Start(QString* address, QString* error)
 {
@@ -32,8 +40,9 @@ bool VembloServer::Start(QString* address, QString* error)
     }
     if (!m_catalogue.Load(m_settings.m_contentDir, error))
         return false;
+    const BodyGuard::Limits limits{MAX_BODY_BYTES, m_settings.m_requestTimeout};
     m_front = std::make_unique<HttpFront>(
-        MAX_BODY_BYTES, [this](const HttpRequest& request, const HttpFront::Responder& respond) { Route(request, respond); });
+        limits, [this](const HttpRequest& request, const HttpFront::Responder& respond) { Route(request, respond); });
     const quint16 port = m_front->Listen(m_settings.m_host, m_settings.m_port);
     if (port == 0)
     {
@@ -70,11 +79,14 @@ void VembloServer::Route(const HttpRequest& request, const HttpFront::Responder&
         return;
     }
     // Decoding and encoding a take is the long part: it runs beside the loop, the database work after it on the loop.
-    QThreadPool::globalInstance()->start([this, body = request.m_body, respond] {
-        auto prepared = std::make_shared<CardService::Prepared>(CardService::Prepare(body));
-        QMetaObject::invokeMethod(
-            m_front.get(), [this, prepared, respond] { respond(m_cards->Handle(*prepared)); }, Qt::QueuedConnection);
-    });
+    QThreadPool::globalInstance()->start(
+        [this, body = request.m_body, peer = request.m_peer, respond]
+        {
+            auto prepared = std::make_shared<CardService::Prepared>(CardService::Prepare(body));
+            QMetaObject::invokeMethod(
+                m_front.get(), [this, prepared, peer, respond] { respond(CardAnswer(*prepared, peer)); },
+                Qt::QueuedConnection);
+        });
 }
 
 HttpReply VembloServer::RouteAtOnce(const HttpRequest& request)
@@ -85,7 +97,8 @@ HttpReply VembloServer::RouteAtOnce(const HttpRequest& request)
     {
         if (request.m_method != "POST")
             return HttpReply::Status(HttpReply::METHOD_NOT_ALLOWED, "POST only");
-        return path == MAINTENANCE_PATH ? Maintenance() : m_cards->Handle(CardService::Prepare(request.m_body));
+        return path == MAINTENANCE_PATH ? Maintenance()
+                                        : CardAnswer(CardService::Prepare(request.m_body), request.m_peer);
     }
     if (auto reply = m_push->Handle(request))
         return *reply;
@@ -111,6 +124,20 @@ HttpReply VembloServer::RouteAtOnce(const HttpRequest& request)
     if (path == QStringLiteral("/download"))
         return ServeFile(m_settings.m_contentDir, QStringLiteral("web/download.html"));
     return HttpReply::Status(HttpReply::NOT_FOUND, "not found");
+}
+
+HttpReply VembloServer::CardAnswer(const CardService::Prepared& request, const QHostAddress& peer)
+{
+    const bool checksCode =
+        request.m_form && request.m_form->value(QStringLiteral("action")) == QStringLiteral("validatecode");
+    if (!checksCode || m_codeChecks.Take(peer))
+        return m_cards->Handle(request);
+    // Not "false": that would tell someone who typed a right code that it is wrong. A status that is not a
+    // success takes the app's retry road, which says to try again later.
+    const qint64 waitMs = m_codeChecks.WaitOf(peer).count();
+    HttpReply reply = HttpReply::Status(HttpReply::TOO_MANY_REQUESTS, "too many codes tried; try again later");
+    reply.AddHeader("Retry-After", QByteArray::number((waitMs + MS_PER_SECOND - 1) / MS_PER_SECOND));
+    return reply;
 }
 
 HttpReply VembloServer::Maintenance() const

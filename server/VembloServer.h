@@ -5,6 +5,7 @@
 #include "Catalogue.h"
 #include "Database.h"
 #include "HttpFront.h"
+#include "PeerRateLimit.h"
 #include "PeopleService.h"
 #include "PushService.h"
 #include "ServerSettings.h"
@@ -34,6 +35,8 @@ private:
     HttpReply Maintenance() const;
     HttpReply ServeFile(const QString& rootDir, const QString& encodedRest) const;
     HttpReply Card(const QString& code) const;
+    // A card request's answer, unless it checks a code and its peer has checked too many of late.
+    HttpReply CardAnswer(const CardService::Prepared& request, const QHostAddress& peer);
 
     ServerSettings m_settings;
     QString m_publicUrl;
@@ -45,4 +48,5 @@ private:
     std::unique_ptr<SharePictures> m_sharePictures;
     std::unique_ptr<CardRecords> m_records;
     std::unique_ptr<HttpFront> m_front;
+    PeerRateLimit m_codeChecks;
 };

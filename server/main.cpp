@@ -30,9 +30,10 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "vemblo-server: %s\n", qPrintable(error));
         return EXIT_BAD_OPTION;
     }
-    // Pictures are drawn without a screen.
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Pictures are drawn into images only, so the server needs no display: whatever platform the environment names,
+    // it runs on the offscreen one, without the GL side that would open a display to make a context.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QPA_OFFSCREEN_NO_GLX", "1");
     QGuiApplication application(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("vemblo-server"));
     VembloServer server(*settings);

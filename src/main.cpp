@@ -2,7 +2,6 @@
 
 #include "core/AppSettings.h"
 #include "core/Mothership.h"
-#include "managers/FacebookManager.h"
 #include "platform/audio/RecordingContext.h"
 #include "platform/device/Application.h"
 #include "platform/device/Heap.h"
@@ -11,10 +10,9 @@
 #include "platform/storage/StorageFolder.h"
 
 #include <QCommandLineParser>
-#include <QDateTime>
-#include <QEventLoop>
 #include <QGuiApplication>
 #include <QRegularExpression>
+#include <QScopeGuard>
 
 #include <cstdio>
 
@@ -38,37 +36,6 @@ std::optional<QSize> ParseSize(const QString& text)
     return QSize(m.captured(1).toInt(), m.captured(2).toInt());
 }
 
-// Logs the named person of the people service in and holds the login, as a login on the sheet would, so that
-// the app starts with it. Says why in `error` when the service does not take it.
-bool HoldLoginFor(const QString& name, const AppSettings& settings, QString& error)
-{
-    const auto held = platform::HeldLogin::Load();
-    if (held && held->name == name && !held->IsExpired(QDateTime::currentSecsSinceEpoch()))
-        return true;
-    // A login held for somebody else gives way to the one asked for.
-    platform::HeldLogin::Clear();
-    platform::SocialExtension social;
-    platform::Owner owner;
-    QEventLoop loop;
-    bool loggedIn = false;
-    social.m_loggedIn.Connect(owner,
-                              [&](const QString&, qint64)
-                              {
-                                  loggedIn = true;
-                                  loop.quit();
-                              });
-    social.m_loginFailed.Connect(owner,
-                                 [&](platform::SocialExtension::LoginError, const QString& message)
-                                 {
-                                     error = message;
-                                     loop.quit();
-                                 });
-    social.Init(settings.facebookAppId, settings.serverUrl);
-    social.LoginAs(name, FacebookManager::READ_PERMISSIONS);
-    loop.exec();
-    return loggedIn;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -84,7 +51,10 @@ int main(int argc, char** argv)
         arguments << QString::fromLocal8Bit(argv[i]);
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Vemblo Rorir: animated voice cards."));
+    parser.setApplicationDescription(
+        QStringLiteral("Vemblo Rorir: animated voice cards.\n"
+                       "In the window, Escape is the phone's back key: it closes what is open or steps back, and\n"
+                       "pressed twice on the home or login screen it ends the app."));
     parser.addHelpOption();
     const QCommandLineOption server(QStringLiteral("server"),
                                     QStringLiteral("Base address of the server; the default of every service address."),
@@ -145,12 +115,13 @@ int main(int argc, char** argv)
         return Refuse(QStringLiteral("cannot use the storage folder %1").arg(folder));
 
     QString error;
-    const auto appSettings = AppSettings::Load(parser.value(settings), QUrl(parser.value(server)), error);
+    auto appSettings = AppSettings::Load(parser.value(settings), QUrl(parser.value(server)), error);
     if (!appSettings)
         return Refuse(error);
     const QString userName = parser.value(user).trimmed();
     if (parser.isSet(user) && userName.isEmpty())
         return Refuse(QStringLiteral("--user takes the name of a person"));
+    appSettings->loginAs = userName;
 
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
         qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -159,13 +130,10 @@ int main(int argc, char** argv)
         return 1;
     }
     QGuiApplication app(argc, argv);
-    // The art is read on other threads while the login is held and the platform set up.
+    // The art is read on other threads while the platform is set up; whatever way the app ends, the readers are
+    // stopped first, since what they read with goes with the statics.
     Mothership::ReadStartArtAhead();
-    if (!userName.isEmpty() && !HoldLoginFor(userName, *appSettings, error))
-    {
-        std::fprintf(stderr, "vemblo-rorir: no login for %s: %s\n", qPrintable(userName), qPrintable(error));
-        return 1;
-    }
+    const auto stopReading = qScopeGuard([] { Mothership::StopReadingStartArt(); });
     auto stage = platform::Stage::Create(*stageSize);
     platform::StageWindow window(stage);
     auto document = Mothership::Create(*stage, *appSettings);

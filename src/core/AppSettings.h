@@ -41,6 +41,10 @@ struct AppSettings
     QString pushApplicationSecret;
     QString pushSenderId;
 
+    // Not a setting but a start option: the person of the people service whom the run's first login is for, as if
+    // picked on the login sheet; empty for the sheet.
+    QString loginAs;
+
     // Reads the file (none: defaults only) over the defaults of the server address. On a bad value, returns no
     // settings and puts one line saying why into `error`.
     static std::optional<AppSettings> Load(const QString& iniFile, const QUrl& serverUrl, QString& error);

@@ -134,6 +134,8 @@ void GlobalUIManager::ShowHeaderUI(int mode, const QString& title)
 {
     Replace(m_headerUI, std::make_shared<HeaderUI>());
     m_headerUI->ShowHeader(mode, title);
+    // A header is made anew for each mode; the count it carries stays.
+    m_headerUI->ChangeDashboardIcon(m_iDashboardCount);
     // The notification bar stays above the header: the two change places.
     if (!m_notificationsUI)
         return;
@@ -158,12 +160,16 @@ int GlobalUIManager::GetHeaderHeight() const
 
 void GlobalUIManager::ChangeHeaderState(const QString& word)
 {
+    // Leaving the card list hides the badge until the next count.
+    if (word == HeaderUI::DASHBOARD_EXIT)
+        m_iDashboardCount = HeaderUI::NO_COUNT;
     if (m_headerUI)
         m_headerUI->ChangeHeaderState(word);
 }
 
 void GlobalUIManager::ChangeDashboardIcon(int count)
 {
+    m_iDashboardCount = count;
     if (m_headerUI)
         m_headerUI->ChangeDashboardIcon(count);
 }

@@ -155,6 +155,8 @@ private:
     std::shared_ptr<LoadingUI> m_loadingUI;
     std::shared_ptr<SavingUI> m_savingUI;
     std::shared_ptr<RetryUI> m_retryUI;
+    // The changed cards that the header's badge shows; -1 when it shows none.
+    int m_iDashboardCount = -1;
     platform::Shape::Ptr m_mask;
     std::shared_ptr<MaintenanceUI> m_maintenanceUI;
     std::shared_ptr<UpdateAppUI> m_updateAppUI;

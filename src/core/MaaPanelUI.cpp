@@ -87,6 +87,8 @@ void MaaPanelUI::Build()
         AddActionRow(QStringLiteral("MenuHomeItem"), &AnalyticsManager::MenuHomeClicked, &Mothership::OnHomeBtnClicked);
     m_itemMyCardsBtn = AddActionRow(QStringLiteral("MenuMyCardsItem"), &AnalyticsManager::MenuDashboardClicked,
                                     &Mothership::OnMyCardsBtnClicked);
+    // The drawn badge holds a sample number; the row shows none until it is given the count.
+    ChangeMyDashboardCardsCount(HIDDEN_BADGE);
     m_itemCodeBtn = AddActionRow(QStringLiteral("MenuCodeItem"), &AnalyticsManager::MenuCodeClicked,
                                  &Mothership::OnEnterCodeBtnClicked);
     m_itemShareBtn = AddActionRow(QStringLiteral("MenuShareItem"), &AnalyticsManager::MenuShareClicked,

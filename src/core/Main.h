@@ -202,6 +202,8 @@ public:
         QStringLiteral("This occasion can't be opened right now. Please try again later.");
     inline static const QString NO_EMAIL_ACCOUNT =
         QStringLiteral("In order to send an email your device must have an email account configured.");
+    inline static const QString STORAGE_UNUSABLE =
+        QStringLiteral("Your phone's storage can't be used right now, so nothing will be kept once you close the app.");
     // Makes the experience of a mood's package; a package without a maker launches nothing.
     using ExperienceMaker = std::function<std::shared_ptr<IExperience>()>;
     void SetExperienceMaker(const QString& packageName, ExperienceMaker maker);
@@ -291,6 +293,8 @@ private:
     // A network change: a fresh probe of the connectivity address, and a notice of what it finds.
     void OnNetworkChanged();
     void OnProbeStatus(bool reachable);
+    // Storage that keeps nothing is told once a run; everything goes on from memory.
+    void WarnThatStorageIsUnusable();
     QString LocalUserGender() const;
     // Snapshot: a new login has not read its snapshot yet.
     void ForgetPreviousDashboardRead();
@@ -309,6 +313,7 @@ private:
     // Made with the hub, before its start-up, and gone last.
     std::unique_ptr<VozuRedaruv> m_vozuRedaruv;
     bool m_bStarted = false;
+    bool m_bStorageWarned = false;
     std::unique_ptr<AnalyticsManager> m_analyticsManager;
     std::shared_ptr<UIManager> m_uiManager;
     std::shared_ptr<GlobalUIManager> m_globalUIManager;

@@ -3,6 +3,7 @@
 #include "core/ui/overlays/ConfirmationUI.h"
 #include "core/ui/share/SharePanelUI.h"
 #include "managers/UtilitiesManager.h"
+#include "platform/device/Sheet.h"
 #include "platform/display/Stage.h"
 #include "platform/display/art/ArtLibrary.h"
 
@@ -31,6 +32,11 @@ const QStringList START_ROAD_ART = {
 void Mothership::ReadStartArtAhead()
 {
     ArtLibrary::App().ReadAhead(START_ROAD_ART);
+}
+
+void Mothership::StopReadingStartArt()
+{
+    ArtLibrary::App().CancelReadingAhead();
 }
 
 Mothership::Ptr Mothership::Create(Stage& stage, AppSettings settings)
@@ -80,7 +86,8 @@ void Mothership::Build(Stage& stage)
     m_horizontalScroller->DisableMovement();
 
     m_transparentMC = Shape::Rect(0, 0, width, height, Qt::white, 0);
-    m_transparentMC->SetPosition(width * MENU_WIDTH_RATIO, 0);
+    // The catcher starts where the menu's pane ends, border included, so that no edge of the menu closes it.
+    m_transparentMC->SetPosition(m_maaPanelUI->Width(), 0);
     AddChild(m_transparentMC);
     m_transparentMC->SetVisible(false);
 
@@ -140,6 +147,10 @@ void Mothership::OnKeyDown(Event& event)
     if (event.key != Qt::Key_Back)
         return;
     event.PreventDefault();
+    // A sheet of the platform lies over the whole app: the key backs out of it, as its own button does.
+    if (const Stage* stage = GetStage())
+        if (const auto sheet = Sheet::Topmost(*stage); sheet && sheet->TakeBackKey())
+            return;
     // With the menu open the key only closes it, whatever the hub shows.
     if (IsMaaPanelOpen())
         CloseMaaPanel();

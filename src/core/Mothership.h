@@ -19,8 +19,6 @@ class Mothership : public Game
 {
 public:
     using Ptr = std::shared_ptr<Mothership>;
-    // The side menu's share of the screen width; the catcher starts where the menu ends.
-    static constexpr double MENU_WIDTH_RATIO = 0.546875;
     // The menu must have been open this long before a tap beside it closes it.
     static constexpr int OUTSIDE_TAP_ARMING_MS = 1000;
 
@@ -29,6 +27,8 @@ public:
     // Starts reading, off the UI thread, the drawn clips that the road from launch to the home screen shows, so
     // that each is ready when the road gets to it; the application object must exist.
     static void ReadStartArtAhead();
+    // Ends that reading: every road out of the app passes here before the statics that the readers use are gone.
+    static void StopReadingStartArt();
     explicit Mothership(AppSettings settings);
     ~Mothership() override;
     static Mothership* GetInstance();

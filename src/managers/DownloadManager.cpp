@@ -3,6 +3,7 @@
 #include "core/VozuRedaruv.h"
 #include "platform/storage/StorageFolder.h"
 
+#include <QCryptographicHash>
 #include <QUrl>
 
 Q_LOGGING_CATEGORY(lcDownloads, "vr.downloads")
@@ -17,6 +18,14 @@ const QString CREATE_SESSIONS =
     QStringLiteral("CREATE TABLE IF NOT EXISTS tblsession (SessionID BIGINT, SessionUpdatedCounter INT)");
 const QString CREATE_DASHBOARD =
     QStringLiteral("CREATE TABLE IF NOT EXISTS tbldashboard (FBID VARCHAR, DashboardData VARCHAR)");
+
+// A damaged file fails these or answers with something other than "ok"; tables of other columns fail the selects.
+const QString QUICK_CHECK = QStringLiteral("PRAGMA quick_check");
+const QString QUICK_CHECK_PASSED = QStringLiteral("ok");
+const QStringList COLUMN_CHECKS = {
+    QStringLiteral("SELECT AssetID, MoodID, AssetURL, Checksum, AssetName FROM tblassets LIMIT 0"),
+    QStringLiteral("SELECT SessionID, SessionUpdatedCounter FROM tblsession LIMIT 0"),
+    QStringLiteral("SELECT FBID, DashboardData FROM tbldashboard LIMIT 0")};
 
 const QString SELECT_ASSET = QStringLiteral("SELECT AssetURL, Checksum FROM tblassets WHERE AssetID = :id");
 // A changed asset's row follows the file that is really there; the mood it was first stored for stays.
@@ -41,25 +50,76 @@ void LogFailure(const QString& what, const QString& error)
 {
     qCWarning(lcDownloads) << what << error;
 }
+
+// The server's checksum of an asset is the SHA-1 of its file, in hexadecimal.
+bool HoldsTheAsset(const QByteArray& bytes, const QString& checksum)
+{
+    const QByteArray sha1 = QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex();
+    return QString::compare(QString::fromLatin1(sha1), checksum.trimmed(), Qt::CaseInsensitive) == 0;
+}
 } // namespace
 
 DownloadManager::DownloadManager(Reports reports) : m_reports(std::move(reports))
 {
     m_connection.Open(
-        m_owner, [this] { CreateTables(); },
+        m_owner, [this] { PrepareTables(Attempt::AsFound); },
         [](const QString& error) { LogFailure(QStringLiteral("the database did not open:"), error); });
 }
 
 DownloadManager::~DownloadManager() = default;
 
-void DownloadManager::CreateTables()
+void DownloadManager::PrepareTables(Attempt attempt)
 {
-    // Each waits for the one before, since the connection runs them in the order issued.
-    const auto failed = [](const QString& error) { LogFailure(QStringLiteral("a table was not made:"), error); };
-    m_connection.Execute(CREATE_ASSETS, {}, m_owner, {}, failed);
-    m_connection.Execute(CREATE_SESSIONS, {}, m_owner, {}, failed);
+    // The statements run in the order issued, so the last one's outcome comes once all the others are known.
+    auto damaged = std::make_shared<bool>(false);
+    const auto failed = [damaged](const QString& error)
+    {
+        LogFailure(QStringLiteral("the database does not hold what it should:"), error);
+        *damaged = true;
+    };
+    if (attempt == Attempt::AsFound)
+        m_connection.Execute(
+            QUICK_CHECK, {}, m_owner,
+            [damaged](const Database::Rows& rows)
+            {
+                if (rows.isEmpty() || rows.first().first().toString() != QUICK_CHECK_PASSED)
+                    *damaged = true;
+            },
+            failed);
+    for (const QString& create : {CREATE_ASSETS, CREATE_SESSIONS, CREATE_DASHBOARD})
+        m_connection.Execute(create, {}, m_owner, {}, failed);
+    for (qsizetype i = 0; i < COLUMN_CHECKS.size() - 1; ++i)
+        m_connection.Execute(COLUMN_CHECKS[i], {}, m_owner, {}, failed);
+    const auto decide = [this, attempt, damaged]
+    {
+        if (!*damaged)
+        {
+            m_bReady = true;
+            return;
+        }
+        if (attempt == Attempt::AsFound)
+        {
+            // The cache is lost either way; a fresh file keeps the next one.
+            m_connection.MoveAsideAndRenew(
+                m_owner, {}, [](const QString& error) { LogFailure(QStringLiteral("no fresh database:"), error); });
+            PrepareTables(Attempt::Fresh);
+        }
+        else if (attempt == Attempt::Fresh)
+        {
+            // Not even a fresh file takes the tables (a full disk): the run goes on in memory.
+            m_connection.KeepInMemory(m_owner, {});
+            PrepareTables(Attempt::InMemory);
+        }
+        else
+            m_bReady = true;
+    };
     m_connection.Execute(
-        CREATE_DASHBOARD, {}, m_owner, [this](const Database::Rows&) { m_bReady = true; }, failed);
+        COLUMN_CHECKS.back(), {}, m_owner, [decide](const Database::Rows&) { decide(); },
+        [failed, decide](const QString& error)
+        {
+            failed(error);
+            decide();
+        });
 }
 
 QString DownloadManager::ExtensionFor(const QString& assetURL)
@@ -142,8 +202,9 @@ void DownloadManager::OnRowLookedUp(const Database::Rows& rows)
     const QVariantMap& row = rows.first();
     const QString stored = row.value(QStringLiteral("AssetURL")).toString();
     const bool cached = row.value(QStringLiteral("Checksum")).toString() == m_currentAsset.m_asset->AssetChecksum();
-    // A row whose file has gone (the folder was cleared) is no cache.
-    if (!cached || !StorageFolder::Instance().Exists(StoragePathOf(stored)))
+    // A row whose file has gone (the folder was cleared) or was damaged on the disk is no cache.
+    if (!cached || !HoldsTheAsset(StorageFolder::Instance().Read(StoragePathOf(stored)).value_or(QByteArray()),
+                                  m_currentAsset.m_asset->AssetChecksum()))
     {
         Fetch();
         return;
@@ -176,11 +237,15 @@ void DownloadManager::Fetch()
 void DownloadManager::OnFetched(const QByteArray& bytes)
 {
     const CurrentAsset current = m_currentAsset;
-    if (!StorageFolder::Instance().Write(StoragePathOf(current.m_strLocalAddress), bytes))
+    // What a captive portal or a broken link hands over in place of the file is never kept as the asset.
+    if (!HoldsTheAsset(bytes, current.m_asset->AssetChecksum()))
     {
-        SkipAsset(QStringLiteral("the file was not written: ") + current.m_strLocalAddress);
+        SkipAsset(QStringLiteral("what arrived is not the file that its checksum names"));
         return;
     }
+    // A folder that takes no file keeps it in memory, where the readers find it for the rest of the run.
+    if (!StorageFolder::Instance().Write(StoragePathOf(current.m_strLocalAddress), bytes))
+        qCWarning(lcDownloads) << "asset" << current.m_asset->AssetID() << "is kept in memory only";
     const AssetEntry& asset = *current.m_asset;
     const QVariantMap values{{QStringLiteral("id"), asset.AssetID()},
                              {QStringLiteral("mood"), current.m_iMoodID},

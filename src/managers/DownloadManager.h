@@ -37,7 +37,7 @@ public:
         std::function<void()> oneAtATimeEnded;
     };
 
-    // Opens the database, making it and its tables when absent.
+    // Opens the database, making it and its tables when absent; a damaged file is moved aside and a fresh one made.
     explicit DownloadManager(Reports reports);
     ~DownloadManager();
     DownloadManager(const DownloadManager&) = delete;
@@ -45,8 +45,9 @@ public:
 
     // Starts a walk over these records (shared, not copied: the walk writes their LocalAssetURL), replacing any walk
     // in progress. All together, it moves on by itself; otherwise it waits for GetNextAsset after each asset. An
-    // empty list ends at once with the end report of its mode. An asset whose file cannot be fetched or written is
-    // skipped: no row, no report, and the walk moves on by itself in either mode, so its end report always comes.
+    // empty list ends at once with the end report of its mode. An asset whose file cannot be fetched or written, or
+    // whose bytes are not those its checksum names, is skipped: no row, no report, and the walk moves on by itself in
+    // either mode, so its end report always comes. A cached file that is missing or damaged is fetched again.
     void SetAssetWrapper(AssetEntry::List assets, bool downloadAllTogether);
     // In the one-at-a-time walk, after an asset has been reported: the next asset, or the end of the walk.
     void GetNextAsset();
@@ -80,7 +81,18 @@ private:
         QString m_strLocalAddress;
     };
 
-    void CreateTables();
+    enum class Attempt
+    {
+        // The file as it was left: checked for damage as well.
+        AsFound,
+        // A fresh file in place of a damaged one.
+        Fresh,
+        // The database in memory, when no file takes the tables.
+        InMemory
+    };
+    // Makes the tables when absent and checks that they hold the columns that the app reads; a damaged file is moved
+    // aside for a fresh one.
+    void PrepareTables(Attempt attempt);
     void ProcessAsset();
     void OnRowLookedUp(const platform::Database::Rows& rows);
     void Fetch();

@@ -188,8 +188,9 @@ void FacebookManager::PostToNewsFeed(const QString& kind, const QString& to, con
 
 void FacebookManager::AskForFriendBirthdayPermission()
 {
-    if (m_bSupported)
-        m_social->AskForReadPermission(BIRTHDAY_PERMISSION);
+    Main* hub = Main::GetInstance();
+    if (m_bSupported && hub && hub->GetStage())
+        m_social->AskForReadPermission(BIRTHDAY_PERMISSION, *hub->GetStage());
 }
 
 void FacebookManager::LogMeOut()

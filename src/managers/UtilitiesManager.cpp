@@ -46,11 +46,20 @@ Fields ReadFields(const QString& text)
 }
 
 // A local date value from fields that may lie outside their ranges: minute 90 is the next hour and 30 minutes.
+// The time of day is carried into whole days and then set as the clock shows it, not added as seconds elapsed since
+// midnight: on a day when the clocks change, those would put every later time an hour off.
 QDateTime Normalised(const Fields& f, Qt::TimeSpec zone)
 {
-    QDateTime d(QDate(f.year, 1, 1), QTime(0, 0), zone);
-    d = d.addMonths(f.month - 1).addDays(f.day - 1);
-    return d.addSecs(static_cast<qint64>(f.hours) * 3600 + static_cast<qint64>(f.minutes) * 60 + f.seconds);
+    constexpr qint64 SECONDS_PER_MINUTE = 60;
+    constexpr qint64 SECONDS_PER_HOUR = 3600;
+    constexpr qint64 SECONDS_PER_DAY = 86400;
+    const qint64 seconds = f.hours * SECONDS_PER_HOUR + f.minutes * SECONDS_PER_MINUTE + f.seconds;
+    // Rounded down, so that a negative time of day falls on the day before.
+    const qint64 days =
+        seconds >= 0 ? seconds / SECONDS_PER_DAY : -((-seconds + SECONDS_PER_DAY - 1) / SECONDS_PER_DAY);
+    const qint64 timeOfDay = seconds - days * SECONDS_PER_DAY;
+    const QDate date = QDate(f.year, 1, 1).addMonths(f.month - 1).addDays(f.day - 1 + days);
+    return QDateTime(date, QTime(0, 0).addSecs(static_cast<int>(timeOfDay)), zone);
 }
 } // namespace
 

@@ -1,6 +1,6 @@
 // The share actions of the utilities object: each hands a text to a device channel and, when the channel reports
-// its outcome (at once for WhatsApp), logs it for the kind of the channel's latest request; the invite kinds also
-// unlock the invite step.
+// its outcome (for WhatsApp, whether the text was handed over), logs it for the kind of the channel's latest
+// request; the invite kinds also unlock the invite step.
 
 #include "managers/UtilitiesManager.h"
 
@@ -17,6 +17,8 @@
 
 namespace
 {
+const QString NO_WHATSAPP = QStringLiteral("Sorry. WhatsApp could not be opened on this device to share your message.");
+
 void Notify(const QString& kind, const QString& text)
 {
     if (Main* hub = Main::GetInstance())
@@ -49,13 +51,17 @@ void UtilitiesManager::OpenEmailClient(const QString& subject, const QString& bo
         m_mailComposer->m_failed.Connect(*m_emailListeners, [done](const QString&) { done(); });
         m_mailComposer->m_saved.Connect(*m_emailListeners, done);
     }
-    platform::Stage* stage = HubStage();
-    if (!stage || !m_mailComposer->IsAvailable())
-        return Notify(NotificationsUI::ERROR_ICON, Main::NO_EMAIL_ACCOUNT);
-    QStringList to;
-    for (const QString& recipient : recipients.split(QLatin1Char(','), Qt::SkipEmptyParts))
-        to << recipient.trimmed();
-    m_mailComposer->Compose(*stage, subject, to, body, isHtml);
+    m_mailComposer->CheckAvailable(
+        [this, subject, body, recipients, isHtml](bool available)
+        {
+            platform::Stage* stage = HubStage();
+            if (!stage || !available)
+                return Notify(NotificationsUI::ERROR_ICON, Main::NO_EMAIL_ACCOUNT);
+            QStringList to;
+            for (const QString& recipient : recipients.split(QLatin1Char(','), Qt::SkipEmptyParts))
+                to << recipient.trimmed();
+            m_mailComposer->Compose(*stage, subject, to, body, isHtml);
+        });
 }
 
 void UtilitiesManager::OnEmailSuccessfull()
@@ -72,10 +78,14 @@ void UtilitiesManager::OpenSMSClient(const QString& text, const QString& kind)
         m_smsComposer->m_finished.Connect(m_smsListeners, [this] { OnSMSFinished(); });
         m_smsComposer->m_cancelled.Connect(m_smsListeners, [] {});
     }
-    platform::Stage* stage = HubStage();
-    if (!stage || !m_smsComposer->IsAvailable())
-        return Notify(NotificationsUI::WARNING_ICON, NO_SMS);
-    m_smsComposer->Compose(*stage, text);
+    m_smsComposer->CheckAvailable(
+        [this, text](bool available)
+        {
+            platform::Stage* stage = HubStage();
+            if (!stage || !available)
+                return Notify(NotificationsUI::WARNING_ICON, NO_SMS);
+            m_smsComposer->Compose(*stage, text);
+        });
 }
 
 void UtilitiesManager::OnSMSFinished()
@@ -88,17 +98,28 @@ void UtilitiesManager::OnWhatsAppClicked(const QString& kind, const QString& tex
 {
     if (!m_whatsAppShare)
     {
-        // A device without the extension: nothing is handed over, and the next tap tries again.
+        // A device without the extension (nothing opens web links): nothing is handed over, the user is told,
+        // and the next tap tries again.
         m_whatsAppShare = whatsappshareane::WhatsAppShareExtension::Create();
         if (!m_whatsAppShare)
-            return;
+            return Notify(NotificationsUI::ERROR_ICON, NO_WHATSAPP);
+        m_whatsAppShare->m_onStatus.Connect(
+            *m_whatsAppShare,
+            [this](const whatsappshareane::WhatsAppShareEvents& event)
+            {
+                // A text that nothing took is no share: the user hears of it, and nothing is logged or unlocked.
+                if (event.type == whatsappshareane::WhatsAppShareEvents::OnFailShare)
+                    return Notify(NotificationsUI::ERROR_ICON, NO_WHATSAPP);
+                // WhatsApp tells nothing of what the user does there: handing the text over counts as the share.
+                if (event.type == whatsappshareane::WhatsAppShareEvents::OnCompleteShare)
+                    OnShareMade(m_strWhatsAppFor,
+                                {WHATSAPP_FOR_INVITE, &AnalyticsManager::OnInviteShareWhatsApp,
+                                 &AnalyticsManager::OnPlaybackShareWhatsapp, &AnalyticsManager::OnMenuShareWhatsApp});
+            });
         m_whatsAppShare->initme();
     }
     m_strWhatsAppFor = kind;
     m_whatsAppShare->shareOnWhatsApp(text);
-    // WhatsApp tells nothing of what the user does there: handing the text over counts as the share.
-    OnShareMade(m_strWhatsAppFor, {WHATSAPP_FOR_INVITE, &AnalyticsManager::OnInviteShareWhatsApp,
-                                   &AnalyticsManager::OnPlaybackShareWhatsapp, &AnalyticsManager::OnMenuShareWhatsApp});
 }
 
 void UtilitiesManager::OnShareMade(const QString& kind, const ShareEvents& events)

@@ -10,6 +10,8 @@ namespace whatsappshareane
 struct WhatsAppShareEvents
 {
     inline static const QString OnCompleteShare = QStringLiteral("OnCompleteShare");
+    // Nothing took the text: the device could not open WhatsApp.
+    inline static const QString OnFailShare = QStringLiteral("OnFailShare");
 
     QString type;
     QString data;

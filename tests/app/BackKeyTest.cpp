@@ -101,7 +101,7 @@ TEST_F(BackKeyTest, WithTheSideMenuOpenTheKeyOnlyClosesIt)
     EXPECT_EQ(Hub().HitAgainToCloseAppCounter(), 0);
 }
 
-TEST_F(BackKeyTest, WhileSomethingLoadsOrSavesTheKeyDoesNothing)
+TEST_F(BackKeyTest, WhileSomethingLoadsSavesOrWaitsForRetryTheKeyDoesNothing)
 {
     Enter(FSMManager::CREATENEW_STATE);
     Hub().ShowLoadingUI("Loading..");
@@ -112,6 +112,12 @@ TEST_F(BackKeyTest, WhileSomethingLoadsOrSavesTheKeyDoesNothing)
     Back();
     EXPECT_EQ(State(), FSMManager::CREATENEW_STATE);
     Hub().RemoveSavingUI();
+    // The plan that a failed request was sent from stays under its dialog, for Retry to send again.
+    Hub().ShowRetryUI("ERROR IN CONNECTION", "There is a problem connecting to our servers. Please try again later.");
+    Back();
+    EXPECT_EQ(State(), FSMManager::CREATENEW_STATE);
+    EXPECT_TRUE(Layer().Retry());
+    Hub().RemoveRetryUI();
     Back();
     EXPECT_EQ(State(), FSMManager::MAINMENU_STATE);
 }

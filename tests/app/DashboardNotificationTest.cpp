@@ -48,6 +48,8 @@ protected:
 TEST_F(DashboardNotificationTest, TheBadgeCountsTheCardsThatChangedSinceTheSnapshot)
 {
     const QJsonArray three{Card(55, EARLY), Card(56, EARLY), Card(57, EARLY)};
+    // The person's own snapshot is read first, so that it lands before the cases set theirs, not over one of them.
+    ASSERT_TRUE(WaitUntil([&] { return Store().PreviousDashboardData() == QStringLiteral("[]"); }));
     const struct
     {
         const char* name;
@@ -94,4 +96,26 @@ TEST_F(DashboardNotificationTest, AnAnswerBeforeTheSnapshotIsReadWaitsForItAndNe
     Store().SetPreviousDashboardData(QStringLiteral("[]"));
     Hub().OnPreviousDashboardDataRead(fbid);
     EXPECT_EQ(Badge(), "3");
+}
+
+TEST_F(DashboardNotificationTest, TheCardListsHeaderCarriesTheCountOfTheHomeScreenAndNoDrawnSample)
+{
+    const auto enterCardList = [&]
+    {
+        TapOn(Overlays().Header()->FindByName(QStringLiteral("DashboardBtn")));
+        ASSERT_TRUE(WaitUntil([&] { return Hub().Screens()->Dashboard() && !Overlays().IsLoadingScreenOpen(); }));
+    };
+    // The person has no cards, and their snapshot, once read, none either: nothing has changed, on the home
+    // screen or in the card list.
+    ASSERT_TRUE(WaitUntil([&] { return Store().PreviousDashboardData() == QStringLiteral("[]"); }));
+    EXPECT_EQ(Badge(), HIDDEN);
+    enterCardList();
+    EXPECT_EQ(Badge(), HIDDEN);
+
+    Hub().OnHardwareBackClicked();
+    ASSERT_TRUE(WaitUntil([&] { return Home() && Home()->IsBuilt() && !Overlays().IsLoadingScreenOpen(); }));
+    Hub().CheckForDashboardNotification({Card(55, EARLY), Card(56, EARLY)});
+    EXPECT_EQ(Badge(), "2");
+    enterCardList();
+    EXPECT_EQ(Badge(), "2");
 }

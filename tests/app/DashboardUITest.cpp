@@ -1,11 +1,13 @@
 // The card list of the real app against the real server: its rows, their order and markers, the search, the
 // empty and no-match looks, what a tap on a card does by its status, and the pull that reloads the list.
 #include "HomeFixture.h"
+#include "RecordingProxy.h"
 
 #include "core/entries/SessionDetailsData.h"
 #include "core/ui/screens/DashboardUI.h"
 #include "core/utilities/SearchField.h"
 #include "core/utilities/ThrowPropsVerticalScroller.h"
+#include "platform/display/Bitmap.h"
 #include "platform/display/Stage.h"
 #include "platform/motion/Scheduler.h"
 
@@ -102,6 +104,52 @@ protected:
                 return row;
         return nullptr;
     }
+};
+
+// The same screen, with the people's pictures fetched through a proxy that counts the requests.
+class DashboardPicturesTest : public DashboardUITest
+{
+protected:
+    AppSettings Settings() override
+    {
+        EXPECT_TRUE(m_pictureProxy.Start());
+        m_pictureProxy.ForwardTo(m_server.Url());
+        AppSettings settings = DashboardUITest::Settings();
+        settings.profilePictureUrl = QUrl(m_pictureProxy.Url());
+        return settings;
+    }
+    // A card whose last message is the given person's.
+    static QJsonObject CardBy(int id, const QString& author)
+    {
+        QJsonObject card = Card(id, QStringLiteral("Card %1").arg(id), "active");
+        card["sessionParticipantFBIDList"] = author;
+        return card;
+    }
+    // Each row's picture container holds the downloaded picture, named after its person.
+    bool EveryRowShowsItsPicture() const
+    {
+        const auto rows = CardRows();
+        return !rows.empty() &&
+               std::all_of(rows.begin(), rows.end(),
+                           [](const platform::MovieClip::Ptr& row)
+                           {
+                               const auto picture = row->FindAs<platform::MovieClip>("UsrImg");
+                               const auto& children = picture->Children();
+                               return std::any_of(children.begin(), children.end(),
+                                                  [](const platform::DisplayObject::Ptr& child) {
+                                                      return child->Name().endsWith("pic") &&
+                                                             std::dynamic_pointer_cast<platform::Bitmap>(child);
+                                                  });
+                           });
+    }
+
+    // How often the person's picture was asked for.
+    int Fetches(const QString& person) const
+    {
+        return int(m_pictureProxy.Answered(QStringLiteral("/%1/picture").arg(person)).size());
+    }
+
+    RecordingProxy m_pictureProxy;
 };
 } // namespace
 
@@ -278,4 +326,36 @@ TEST_F(DashboardUITest, APullPastTheThresholdBlocksTapsUntilTheNewListIsShown)
     EXPECT_TRUE(Overlays().IsScreenMasked());
     ASSERT_TRUE(WaitUntil([&] { return Screen() != before; }));
     EXPECT_FALSE(Overlays().IsScreenMasked());
+}
+
+TEST_F(DashboardPicturesTest, APictureIsFetchedOnceForEveryRowThatShowsIt)
+{
+    // Two people who are not the user's friends, whose pictures nothing else fetches.
+    const auto typed = [&](const QString& name)
+    {
+        return m_server
+            .Post(QStringLiteral("/people/login"), {{QStringLiteral("name"), name}, {QStringLiteral("scope"), {}}})
+            .Json()
+            .object()
+            .value(QStringLiteral("id"))
+            .toString();
+    };
+    const QString rowan = typed(QStringLiteral("Rowan Teague"));
+    const QString ines = typed(QStringLiteral("Ines Marlow"));
+    QJsonArray cards;
+    constexpr int CARDS = 24;
+    for (int id = 1; id <= CARDS; ++id)
+        cards.append(CardBy(id, id % 4 == 0 ? ines : rowan));
+    Receive(cards);
+    ASSERT_TRUE(WaitUntil([&] { return EveryRowShowsItsPicture(); }));
+    EXPECT_EQ(CardRows().size(), CARDS);
+    EXPECT_EQ(Fetches(rowan), 1);
+    EXPECT_EQ(Fetches(ines), 1);
+
+    // A search builds its rows anew, with the pictures already fetched.
+    Search("card 1");
+    ASSERT_TRUE(WaitUntil([&] { return EveryRowShowsItsPicture(); }));
+    EXPECT_EQ(Names().size(), 11);
+    EXPECT_EQ(Fetches(rowan), 1);
+    EXPECT_EQ(Fetches(ines), 1);
 }

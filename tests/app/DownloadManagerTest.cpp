@@ -1,6 +1,11 @@
 #include "AssetServerFixture.h"
 
+#include <QCryptographicHash>
 #include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
+#include <functional>
 
 using namespace testassets;
 
@@ -20,6 +25,12 @@ protected:
                                     {"AssetType", AssetEntry::CHARACTER_SPRITE},
                                     {"AssetStatus", AssetEntry::STATS_ACTIVE}});
         return asset;
+    }
+    static QString Sha1Of(const QString& path)
+    {
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+        return QString::fromLatin1(QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha1).toHex());
     }
     QList<QVariantMap> AssetRows(int id) const
     {
@@ -111,7 +122,7 @@ TEST_F(DownloadManagerTest, AChangedAddressAndNameMoveTheRowToTheFileThatIsThere
 {
     // First served as a sound under another name; then as the drawing it is now.
     const QString sound = m_server.Url() + "/assets/sounds/201_Sound.mp3";
-    Walk({Record(CHARACTER_BLOB, "Old name", sound, "v1")}, true);
+    Walk({Record(CHARACTER_BLOB, "Old name", sound, Sha1Of(m_server.ContentDir() + "/sounds/201_Sound.mp3"))}, true);
     EXPECT_EQ(m_reports.first(), Reported(CHARACTER_BLOB, "/qvassets/101.mp3"));
 
     const auto now = Assets({CHARACTER_BLOB});
@@ -181,6 +192,92 @@ TEST_F(DownloadManagerTest, AFailedDownloadIsSkippedWithoutARowAndTheWalkGoesOnT
         }
         EXPECT_FALSE(platform::StorageFolder::Instance().Exists("qvassets/998.svg"));
         EXPECT_FALSE(platform::StorageFolder::Instance().Exists("qvassets/999.png"));
+    }
+}
+
+TEST_F(DownloadManagerTest, BytesThatAreNotTheAssetAreNeverKeptAndADamagedFileIsFetchedAgain)
+{
+    // A portal's page in place of the drawing, under the drawing's own checksum.
+    const AssetEntry::Ptr honest = Assets({CHARACTER_BLOB})[0];
+    const QString portal = m_server.Url() + "/assets/sounds/201_Sound.mp3";
+    Walk({Record(CHARACTER_BLOB, honest->AssetName(), portal, honest->AssetChecksum())}, true);
+    EXPECT_EQ(m_reports, QStringList({ALL_TOGETHER_END}));
+    EXPECT_TRUE(AssetRows(CHARACTER_BLOB).isEmpty());
+
+    // Once the network is honest the drawing comes.
+    Walk(Assets({CHARACTER_BLOB}), true);
+    EXPECT_EQ(m_reports, QStringList({Reported(CHARACTER_BLOB, "/qvassets/101.svg"), ALL_TOGETHER_END}));
+    EXPECT_TRUE(Cached("/qvassets/101.svg").startsWith("<svg"));
+
+    // Cut short on the disk, its row unchanged: the file is fetched again whole.
+    const QByteArray whole = Cached("/qvassets/101.svg");
+    ASSERT_TRUE(platform::StorageFolder::Instance().Write("qvassets/101.svg", whole.left(whole.size() / 2)));
+    Walk(Assets({CHARACTER_BLOB}), true);
+    EXPECT_EQ(m_reports, QStringList({Reported(CHARACTER_BLOB, "/qvassets/101.svg"), ALL_TOGETHER_END}));
+    EXPECT_EQ(Cached("/qvassets/101.svg"), whole);
+}
+
+TEST_F(DownloadManagerTest, ADamagedDatabaseIsMovedAsideAndAFreshOneKeepsTheCache)
+{
+    const QString file = platform::StorageFolder::Instance().PathOf(platform::Database::FILE_NAME);
+    const QString aside = file + platform::Database::DAMAGED_SUFFIX;
+    // A sound database with rows, to be cut short.
+    Walk(Assets({CHARACTER_BLOB, CHARACTER_STICK, BACKGROUND_SKY}), true);
+    m_manager.reset();
+    QFile whole(file);
+    ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+    const QByteArray sound = whole.readAll();
+    whole.close();
+    const auto otherColumns = [&]
+    {
+        ASSERT_TRUE(QFile::remove(file));
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("test-other-columns"));
+        db.setDatabaseName(file);
+        ASSERT_TRUE(db.open());
+        ASSERT_TRUE(QSqlQuery(db).exec(QStringLiteral("CREATE TABLE tblassets (id INT, url VARCHAR)")));
+        db.close();
+    };
+    struct Case
+    {
+        const char* name;
+        std::function<void()> damage;
+        // Whether the moved file is as it was found: one of other columns gets the tables it lacked first.
+        bool movedAsFound;
+    };
+    const auto writeDamage = [](const QByteArray& bytes)
+    { ASSERT_TRUE(platform::StorageFolder::Instance().Write(platform::Database::FILE_NAME, bytes)); };
+    const Case cases[] = {
+        {"random bytes", [&] { writeDamage(QByteArray(8192, '\x5a')); }, true},
+        {"cut off", [&] { writeDamage(sound.left(sound.size() / 2 + 100)); }, true},
+        {"other columns", otherColumns, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        m_manager.reset();
+        c.damage();
+        QFile damaged(file);
+        ASSERT_TRUE(damaged.open(QIODevice::ReadOnly));
+        const QByteArray before = damaged.readAll();
+        damaged.close();
+
+        MakeManager();
+        QFile moved(aside);
+        ASSERT_TRUE(moved.open(QIODevice::ReadOnly));
+        const QByteArray movedBytes = moved.readAll();
+        if (c.movedAsFound)
+            EXPECT_EQ(movedBytes, before);
+        else
+            EXPECT_TRUE(movedBytes.startsWith(before.left(16)));
+        Walk(Assets({CHARACTER_BLOB}), true);
+        EXPECT_EQ(AssetRows(CHARACTER_BLOB).size(), 1);
+
+        // The next start finds the fresh file sound and the asset cached in it.
+        m_manager.reset();
+        QFile::remove(aside);
+        MakeManager();
+        EXPECT_FALSE(QFile::exists(aside));
+        EXPECT_EQ(AssetRows(CHARACTER_BLOB).size(), 1);
     }
 }
 

@@ -6,6 +6,8 @@
 #include "core/entries/SessionDetailsData.h"
 #include "core/ui/overlays/EnterCodeUI.h"
 #include "core/ui/overlays/LoadingUI.h"
+#include "core/ui/overlays/RetryUI.h"
+#include "core/utilities/RetryPolicy.h"
 
 namespace
 {
@@ -38,14 +40,36 @@ protected:
 TEST_F(EnterCodeUITest, AWrongCodeKeepsTheDialogWithItsTextInCapitals)
 {
     Type(QStringLiteral("no pe-1é"));
-    EXPECT_EQ(Typed(), "NOPE1");
+    // Shown as typed while the keyboard is up; the tap on the button takes the keyboard away.
+    EXPECT_EQ(Typed(), "nope1");
     Submit();
+    EXPECT_EQ(Typed(), "NOPE1");
     EXPECT_EQ(Overlays().Loading()->Message(), EnterCodeUI::VALIDATING);
     ASSERT_TRUE(WaitUntil([&] { return !Overlays().IsLoadingScreenOpen(); }));
     EXPECT_TRUE(Notifies(WRONG_CODE));
     ASSERT_TRUE(Dialog());
     EXPECT_EQ(Typed(), "NOPE1");
     EXPECT_EQ(State(), FSMManager::MAINMENU_STATE);
+}
+
+TEST_F(EnterCodeUITest, ACodeCheckPastTheServersLimitOffersRetryAndKeepsTheDialog)
+{
+    // Someone on this address has tried codes until the server stopped answering them.
+    constexpr int manyGuesses = 100;
+    for (int i = 0; i < manyGuesses && m_server.Action(QStringLiteral("validatecode"),
+                                                        {{QStringLiteral("code"), QStringLiteral("NOPE%1").arg(i)}})
+                                               .m_status == 200;
+         ++i)
+    {
+    }
+    Type(QStringLiteral("nope1"));
+    Submit();
+    ASSERT_TRUE(WaitUntil([&] { return Overlays().Retry() != nullptr; }));
+    EXPECT_EQ(Overlays().Retry()->Message(), RetryPolicy::PROBLEM_CONNECTING_TO_SERVERS);
+    EXPECT_FALSE(Notifies(WRONG_CODE));
+    EXPECT_FALSE(Overlays().IsLoadingScreenOpen());
+    ASSERT_TRUE(Dialog());
+    EXPECT_EQ(Typed(), "NOPE1");
 }
 
 TEST_F(EnterCodeUITest, NothingTypedWarnsAndSendsNothing)

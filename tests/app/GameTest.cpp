@@ -26,10 +26,12 @@ class GameTest : public AppFixture
 {
 protected:
     std::shared_ptr<CountingGame> m_game;
+    Game::StepHold m_hold;
     void SetUp() override
     {
         AppFixture::SetUp();
         m_game = std::make_shared<CountingGame>();
+        m_hold = Game::HoldSteps();
     }
 };
 } // namespace
@@ -60,6 +62,8 @@ TEST_F(GameTest, NoStepsInTheBackgroundAndABoundedCatchUpAfter)
 {
     Advance(Game::STEP_MS);
     platform::Application::Instance().Deactivate();
+    // Not even a tick wakes the app while it is away.
+    EXPECT_FALSE(m_game->IsLooping());
     const int before = m_game->m_steps;
     Advance(60 * 60 * 1000);
     EXPECT_EQ(m_game->m_steps, before);
@@ -85,4 +89,27 @@ TEST_F(GameTest, ARemainderBelowOneStepCarriesOver)
     Advance(16);
     EXPECT_EQ(m_game->m_steps - before, 2);
     EXPECT_DOUBLE_EQ(m_game->Accumulator(), 0);
+}
+
+TEST_F(GameTest, TheLoopSleepsWhileNobodyHoldsTheStep)
+{
+    m_hold.reset();
+    EXPECT_FALSE(m_game->IsLooping());
+    Advance(Game::STEP_MS * 30);
+    EXPECT_EQ(m_game->m_steps, 0);
+
+    // Steps count from the hold: the second of sleep before it is not made up.
+    auto first = Game::HoldSteps();
+    auto second = Game::HoldSteps();
+    EXPECT_TRUE(m_game->IsLooping());
+    Advance(Game::STEP_MS * 2);
+    EXPECT_EQ(m_game->m_steps, 2);
+
+    first.reset();
+    Advance(Game::STEP_MS);
+    EXPECT_EQ(m_game->m_steps, 3);
+    second.reset();
+    EXPECT_FALSE(m_game->IsLooping());
+    Advance(Game::STEP_MS * 30);
+    EXPECT_EQ(m_game->m_steps, 3);
 }

@@ -13,6 +13,8 @@
 
 #include <iterator>
 
+#include <QFontMetricsF>
+
 namespace
 {
 class GlobalUIManagerTest : public AppFixture
@@ -62,6 +64,25 @@ TEST_F(GlobalUIManagerTest, AnOpenLoadingOverlayOnlyChangesItsWords)
     EXPECT_EQ(loading->Message(), "Loading your cards..");
     // What was added after it stays above it.
     EXPECT_LT(IndexOf(loading.get()), IndexOf(Layer().Retry().get()));
+}
+
+TEST_F(GlobalUIManagerTest, EveryLoadingMessageFitsOnOneLineWholeAndLegible)
+{
+    for (const QString message : {"Connecting to our world", "Connecting you to our world..", "Welcome to awesomeness",
+                                  "Loading events..", "Validating your presence", "Downloading the fun stuff..",
+                                  "Loading Voice Messages.. 100%", "Refreshing your card"})
+    {
+        SCOPED_TRACE(message.toStdString());
+        Hub().ShowLoadingUI(message);
+        const auto text = controls::Text(Layer().FindAs<platform::MovieClip>("LoadingHolderMC"), "LoadingText");
+        ASSERT_TRUE(text);
+        EXPECT_EQ(text->DrawnText(), message);
+        QFont drawn = text->EffectiveFont();
+        drawn.setPixelSize(static_cast<int>(text->ShownTextSize()));
+        EXPECT_LE(QFontMetricsF(drawn).horizontalAdvance(message), text->Width());
+        EXPECT_GE(text->ShownTextSize(), 22);
+        Hub().RemoveLoadingUI();
+    }
 }
 
 TEST_F(GlobalUIManagerTest, ANoticeComesAboveADialogAndARemovedSavingBannerFreesItsSlotAtOnce)

@@ -48,7 +48,16 @@ protected:
     void SetUp() override
     {
         ProxyFixture::SetUp();
-        StartBehindProxy(false);
+        ASSERT_TRUE(m_proxy.Start());
+        ASSERT_TRUE(StartServer({QStringLiteral("--public-url"), m_proxy.Url()}));
+        m_proxy.ForwardTo(m_server.Url());
+        StartApp(Settings());
+        ASSERT_TRUE(WaitUntil(
+            [&]
+            {
+                Advance(0);
+                return State() == FSMManager::LOGIN_STATE;
+            }));
         // The first-run overlay was dismissed on an earlier run; it would cover the screen.
         Hub().StoreUserData(PreferencesManager::INSTRUCTIONS, PreferencesManager::DONE);
         Hub().SetExperienceMaker(Main::RECORD_A_MESSAGE_PACKAGE,
@@ -59,6 +68,9 @@ protected:
                                  });
         LogIn(PERSON);
     }
+
+    // The app's settings, which point every service at the server.
+    virtual AppSettings Settings() { return AppSettings::Defaults(QUrl(m_server.Url())); }
 
     // The person's login is held and a new login state takes it up: the profile reaches the hub, which registers
     // them and goes on to the home screen, and reads their card-list snapshot.

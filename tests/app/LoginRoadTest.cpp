@@ -11,13 +11,64 @@
 #include "core/utilities/RetryPolicy.h"
 #include "managers/FacebookManager.h"
 #include "managers/UIManager.h"
+#include "platform/device/Application.h"
+#include "platform/storage/StorageFolder.h"
 
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
+
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
 namespace
 {
 const QString HOST = QStringLiteral("1001");
+
+// A file that cannot be removed while this lives, as on storage that is read-only: immutable where the file system
+// has the flag (tests may run as root, whom permissions do not stop), else in a folder without write permission.
+class UndeletableFile
+{
+public:
+    explicit UndeletableFile(const QString& path) : m_path(path), m_folder(QFileInfo(path).absolutePath())
+    {
+        if (::geteuid() == 0)
+            m_immutable = SetImmutable(true);
+        else
+            m_readOnlyFolder = QFile::setPermissions(m_folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    }
+    ~UndeletableFile()
+    {
+        if (m_immutable)
+            SetImmutable(false);
+        if (m_readOnlyFolder)
+            QFile::setPermissions(m_folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+    UndeletableFile(const UndeletableFile&) = delete;
+    UndeletableFile& operator=(const UndeletableFile&) = delete;
+    bool IsPinned() const { return m_immutable || m_readOnlyFolder; }
+
+private:
+    bool SetImmutable(bool on) const
+    {
+        const int fd = ::open(QFile::encodeName(m_path).constData(), O_RDONLY);
+        if (fd < 0)
+            return false;
+        int flags = 0;
+        bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+        flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+        done = done && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+        ::close(fd);
+        return done;
+    }
+
+    QString m_path;
+    QString m_folder;
+    bool m_immutable = false;
+    bool m_readOnlyFolder = false;
+};
 const QString GRAPH_ME = QStringLiteral("/graph/me");
 const QString GRAPH_FAILED = QStringLiteral("Looks like Facebook isn't playing nice with us! Please try again.");
 constexpr qint64 MESSAGE_EVERY_MS = 2000;
@@ -87,6 +138,42 @@ TEST_F(LoginRoadTest, TheButtonStartsOneLoginAndACancelArmsItAgain)
     ASSERT_TRUE(WaitUntil([&] { return Screen()->IsLoginButtonArmed(); }));
     EXPECT_FALSE(Screen()->IsLoginFailedOpen());
     EXPECT_EQ(State(), FSMManager::LOGIN_STATE);
+}
+
+TEST_F(LoginRoadTest, TheBackKeyOnTheSheetIsItsCancelAndCountsNothingTowardLeaving)
+{
+    TapPart(QStringLiteral("LoginButton"));
+    ASSERT_TRUE(WaitUntil([&] { return m_stage->FindByName(QStringLiteral("loginSheet")) != nullptr; }));
+    m_stage->KeyDown(Qt::Key_Back, {});
+    EXPECT_FALSE(m_stage->FindByName(QStringLiteral("loginSheet")));
+    ASSERT_TRUE(WaitUntil([&] { return Screen()->IsLoginButtonArmed(); }));
+    EXPECT_EQ(Hub().HitAgainToCloseAppCounter(), 0);
+    EXPECT_FALSE(Overlays().Toast());
+}
+
+TEST_F(LoginRoadTest, ALoginEndedByTheServiceIsDroppedEvenWhenStorageKeepsItsFile)
+{
+    HoldLogin(HOST);
+    const auto ended = platform::HeldLogin::Load();
+    ASSERT_TRUE(ended);
+    m_server.Post(QStringLiteral("/people/logout"), {{QStringLiteral("access_token"), ended->token}});
+    const UndeletableFile pinned(platform::StorageFolder::Instance().PathOf(platform::HeldLogin::FILE_NAME));
+    if (!pinned.IsPinned())
+        GTEST_SKIP() << "this file system cannot keep a file from being removed";
+    Hub().ChangeStateToLogin();
+    // The refused login is logged out once and, its file still there, never read again: the login screen stays.
+    ASSERT_TRUE(WaitUntil(
+        [&]
+        {
+            return Screen() && !Hub().Facebook()->Extension().IsSessionAuthenticated() && Reads(GRAPH_ME) &&
+                   m_proxy.Count(QStringLiteral("/people/logout"));
+        }));
+    EXPECT_EQ(m_proxy.Count(QStringLiteral("/people/logout")), 1);
+    EXPECT_EQ(Reads(GRAPH_ME), 1);
+    EXPECT_TRUE(platform::StorageFolder::Instance().Exists(platform::HeldLogin::FILE_NAME));
+    EXPECT_FALSE(Overlays().IsLoadingScreenOpen());
+    EXPECT_TRUE(Screen()->IsLoginButtonArmed());
+    EXPECT_TRUE(Store().AccessToken().isEmpty());
 }
 
 TEST_F(LoginRoadTest, ATypedNameLogsInAndTheConnectingMessagesCycleUntilTheRegistration)
@@ -241,6 +328,10 @@ TEST_P(BirthdaySyncTest, TheGrantSendsTheFriendsWithTheirBirthdaysUntilTheServer
     LogInWithHeldLogin();
     m_proxy.FailNext(QStringLiteral("updatefriendsdetails"), road.failures);
     Hub().GetFriendsBirthdayPermission();
+    ASSERT_TRUE(WaitUntil([&] { return m_stage->FindByName(QStringLiteral("consentSheet")) != nullptr; }));
+    // The sheet's buttons are named by their labels.
+    const auto allow = m_stage->FindByName(QStringLiteral("Allow"));
+    Tap(allow->BoundsIn(nullptr).center());
     ASSERT_TRUE(WaitUntil([&] { return Overlays().IsSavingScreenOpen(); }));
     EXPECT_TRUE(Hub().CheckForFriendsBirthdayPermission());
 
@@ -327,4 +418,63 @@ TEST_F(LoginRoadTest, TheImagePlaysOncePerTap)
         }));
     EXPECT_EQ(image->CurrentFrame(), LoginUI::IMAGE_REST_FRAME);
     EXPECT_FALSE(image->IsPlaying());
+}
+
+namespace
+{
+// The app started for a named person, as by its --user option.
+class StartedForAPersonTest : public ProxyFixture
+{
+protected:
+    inline static const QString PERSON = QStringLiteral("Ann Lee");
+    inline static const QString MAINTENANCE = QStringLiteral("/php/maintenance.php");
+
+    void SetUp() override
+    {
+        ProxyFixture::SetUp();
+        platform::Application::Instance().m_exitHandler = [this] { ++m_iExits; };
+    }
+    void TearDown() override
+    {
+        ProxyFixture::TearDown();
+        platform::Application::Instance().m_exitHandler = {};
+    }
+    LoginUI* Screen() const { return Hub().Screens()->Login(); }
+    void Back() { m_stage->KeyDown(Qt::Key_Back, {}); }
+
+    int m_iExits = 0;
+};
+} // namespace
+
+TEST_F(StartedForAPersonTest, ThePersonIsLoggedInByTheFirstLoginStateAndTheRoadGoesHome)
+{
+    StartBehindProxy(true, PERSON);
+    ASSERT_TRUE(WaitUntil([&] { return State() == FSMManager::MAINMENU_STATE; }));
+    EXPECT_EQ(m_proxy.Count(QStringLiteral("/people/login")), 1);
+    EXPECT_EQ(RecordingProxy::AsMap(m_proxy.Sent(QStringLiteral("/people/login")).front()).value("name"), PERSON);
+    EXPECT_EQ(m_proxy.Count(QStringLiteral("register")), 1);
+}
+
+TEST_F(StartedForAPersonTest, ARefusedLoginShowsTheFailedPanelAndTwoBackKeysEndTheApp)
+{
+    m_proxy.FailNext(QStringLiteral("/people/login"), 1);
+    StartBehindProxy(true, PERSON);
+    ASSERT_TRUE(WaitUntil([&] { return Screen() && Screen()->IsLoginFailedOpen(); }));
+    EXPECT_FALSE(Overlays().IsLoadingScreenOpen());
+    Back();
+    EXPECT_EQ(m_iExits, 0);
+    Back();
+    EXPECT_EQ(m_iExits, 1);
+}
+
+TEST_F(StartedForAPersonTest, AFailingServerGetsTheStartUpRoadsRetriesAndItsDialog)
+{
+    // More failures than the road sends by itself.
+    m_proxy.FailNext(MAINTENANCE, 100);
+    LaunchBehindProxy(true, PERSON);
+    ASSERT_TRUE(WaitUntil([&] { return Overlays().Retry() != nullptr; }));
+    EXPECT_EQ(m_proxy.Count(MAINTENANCE), 1 + 4);
+    EXPECT_EQ(Overlays().Retry()->Title(), QStringLiteral("ERROR IN CONNECTION"));
+    EXPECT_EQ(m_proxy.Count(QStringLiteral("/people/login")), 0);
+    EXPECT_EQ(m_iExits, 0);
 }

@@ -12,7 +12,7 @@ protected:
         AppFixture::SetUp();
         StartApp();
     }
-    double MenuWidth() const { return 640 * Mothership::MENU_WIDTH_RATIO; }
+    double MenuWidth() const { return m_document->MaaPanel()->Width(); }
     double ContentX() const { return m_document->Strip()->MainMC()->X(); }
     // Where the strip rests with the menu out of view: the menu pane, border and body, lies left of the screen.
     double HubPaneX() const { return -static_cast<int>(m_document->MaaPanel()->Width()); }
@@ -55,6 +55,18 @@ TEST_F(MothershipTest, ATapBesideTheMenuClosesItOnlyAfterTheFirstSecond)
     Tap(BesideTheMenu());
     EXPECT_FALSE(m_document->IsMaaPanelOpen());
     EXPECT_FALSE(m_document->OutsideTapCatcher()->Visible());
+}
+
+TEST_F(MothershipTest, TheCatcherStartsAtTheMenusRightEdge)
+{
+    m_document->ChangeStateOfMaaPanel();
+    Advance(1100);
+    // The last pixels of the menu are the menu's: a tap there leaves it open, one just beside it closes it.
+    Tap({MenuWidth() - 2, 20});
+    EXPECT_TRUE(m_document->IsMaaPanelOpen());
+    EXPECT_DOUBLE_EQ(m_document->OutsideTapCatcher()->X(), MenuWidth());
+    Tap({MenuWidth() + 2, 20});
+    EXPECT_FALSE(m_document->IsMaaPanelOpen());
 }
 
 TEST_F(MothershipTest, ClosingBeforeTheArmingCancelsIt)

@@ -9,9 +9,10 @@ class ProxyFixture : public ServerFixture
 protected:
     // The maintenance answer names the proxy as the endpoint, so every later request passes through it; with
     // `everything`, the app's base address is the proxy too, and so the people service's traffic passes as well.
-    void StartBehindProxy(bool everything)
+    // With `loginAs`, the app is started for that person, as by its --user option.
+    void StartBehindProxy(bool everything, const QString& loginAs = {})
     {
-        LaunchBehindProxy(everything);
+        LaunchBehindProxy(everything, loginAs);
         ASSERT_TRUE(WaitUntil(
             [&]
             {
@@ -20,15 +21,16 @@ protected:
             }));
     }
 
-    // The same, up to the moment the app has sent its first request.
-    void LaunchBehindProxy(bool everything)
+    // Starts the app without waiting for the login state.
+    void LaunchBehindProxy(bool everything, const QString& loginAs = {})
     {
         ASSERT_TRUE(m_proxy.Start());
         ASSERT_TRUE(StartServer({QStringLiteral("--public-url"), m_proxy.Url()}));
         m_proxy.ForwardTo(m_server.Url());
         m_stage = platform::Stage::Create(QSize(640, 1136));
-        m_document =
-            Mothership::Create(*m_stage, AppSettings::Defaults(QUrl(everything ? m_proxy.Url() : m_server.Url())));
+        auto settings = AppSettings::Defaults(QUrl(everything ? m_proxy.Url() : m_server.Url()));
+        settings.loginAs = loginAs;
+        m_document = Mothership::Create(*m_stage, settings);
     }
 
     RecordingProxy m_proxy;

@@ -78,11 +78,12 @@ TEST_F(ReviewUITest, BeforeTheFirstRunOverlayIsDismissedThePromptWaitsForItsTap)
     EXPECT_EQ(Hub().GetAppData(PreferencesManager::INSTRUCTIONS), PreferencesManager::DONE);
 }
 
-TEST_F(ReviewUITest, TheBackKeyLeavesTheDialogOpenAndCountsTowardLeavingTheApp)
+TEST_F(ReviewUITest, TheBackKeyClosesTheDialogAsNoThanksDoesAndCountsNothingTowardLeaving)
 {
     Hub().ShowReviewUI();
     m_stage->KeyDown(Qt::Key_Back, {});
-    EXPECT_TRUE(Overlays().Review());
-    EXPECT_EQ(Hub().HitAgainToCloseAppCounter(), 1);
-    EXPECT_TRUE(Overlays().Toast());
+    EXPECT_FALSE(Overlays().Review());
+    EXPECT_EQ(Hub().HitAgainToCloseAppCounter(), 0);
+    EXPECT_FALSE(Overlays().Toast());
+    EXPECT_EQ(State(), FSMManager::MAINMENU_STATE);
 }

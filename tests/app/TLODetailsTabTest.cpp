@@ -110,6 +110,44 @@ TEST_F(RecipientTab, ContinueKeepsTheFriendOfTheCurrentListAndTheAddress)
     EXPECT_EQ(Field(QStringLiteral("TLOEmail"))->Text(), "x@y.z");
 }
 
+TEST_F(RecipientTab, TheSyncButtonAsksForTheBirthdaysAndARefusalByTheBackKeyWarnsAndKeepsIt)
+{
+    Plan(BIRTHDAY);
+    const auto sync = TabOf<TLODetailsTab>()->FindByName(QStringLiteral("SyncFriendsBtn"));
+    ASSERT_TRUE(sync && sync->Visible());
+    const auto ask = [&]
+    {
+        TapOn(sync);
+        ASSERT_TRUE(WaitUntil([&] { return m_stage->FindByName(QStringLiteral("consentSheet")) != nullptr; }));
+    };
+
+    const auto noticeCame = [&](const QString& message)
+    {
+        return WaitUntil(
+                   [&]
+                   { return Overlays().Notifications() && Overlays().Notifications()->ShownMessage() == message; }) &&
+               Notifies(message);
+    };
+    // The back key is the sheet's Don't Allow, and reaches nothing behind it.
+    ask();
+    m_stage->KeyDown(Qt::Key_Back, {});
+    EXPECT_TRUE(noticeCame(QStringLiteral("Allow Facebook permissions to access additional features")));
+    EXPECT_FALSE(m_stage->FindByName(QStringLiteral("consentSheet")));
+    EXPECT_EQ(CurrentTab(), TLODetailsTab::TAB_NAME);
+    EXPECT_TRUE(sync->Visible());
+    EXPECT_FALSE(Hub().CheckForFriendsBirthdayPermission());
+    EXPECT_FALSE(Overlays().IsSavingScreenOpen());
+    DismissNotice();
+
+    ask();
+    // The sheet's buttons are named by their labels.
+    TapOn(m_stage->FindByName(QStringLiteral("Allow")));
+    ASSERT_TRUE(WaitUntil([&] { return !sync->Visible(); }));
+    EXPECT_TRUE(noticeCame(QStringLiteral("All set! We've synced your friends' details!")));
+    EXPECT_TRUE(Hub().CheckForFriendsBirthdayPermission());
+    EXPECT_FALSE(m_stage->FindByName(QStringLiteral("consentSheet")));
+}
+
 TEST_F(RecipientTab, TheSyncButtonShowsUntilTheFriendsAreSynced)
 {
     Plan(BIRTHDAY);

@@ -10,6 +10,7 @@ namespace
 using ShareActions = ShareFixture;
 
 constexpr int MOOD_ID = 7;
+const QString NO_WHATSAPP = QStringLiteral("Sorry. WhatsApp could not be opened on this device to share your message.");
 } // namespace
 
 TEST_F(ShareActions, EachOutcomeIsJudgedByTheKindOfItsChannelsLatestRequest)
@@ -105,13 +106,14 @@ TEST_F(ShareActions, AShareTextThatLooksLikeAddressSyntaxStaysOneTextInEveryLink
     EXPECT_EQ(Field(m_composerLinks[0], "body"), text);
 }
 
-TEST_F(ShareActions, WithoutTheWhatsAppExtensionATapDoesNothingAndTheNextOneTriesAgain)
+TEST_F(ShareActions, WithoutTheWhatsAppExtensionATapIsToldAndTheNextOneTriesAgain)
 {
     UtilitiesManager& utilities = *UtilitiesManager::GetInstance();
     m_bWhatsAppThere = false;
     utilities.OnWhatsAppClicked(UtilitiesManager::WHATSAPP_FOR_INVITE, "Text");
     EXPECT_FALSE(utilities.HasWhatsAppShare());
     EXPECT_TRUE(m_webLinks.isEmpty());
+    EXPECT_EQ(Notice(), NO_WHATSAPP);
     EXPECT_FALSE(LoggedEvent(AnalyticsManager::INVITE_SHARE_WHATSAPP));
     EXPECT_FALSE(Store().CanProceedFromInviteState());
 
@@ -120,4 +122,22 @@ TEST_F(ShareActions, WithoutTheWhatsAppExtensionATapDoesNothingAndTheNextOneTrie
     EXPECT_TRUE(utilities.HasWhatsAppShare());
     EXPECT_EQ(m_webLinks.size(), 1);
     EXPECT_TRUE(Store().CanProceedFromInviteState());
+}
+
+TEST_F(ShareActions, AWhatsAppLinkThatTheDesktopCannotOpenIsToldAndCountsAsNoShare)
+{
+    UtilitiesManager& utilities = *UtilitiesManager::GetInstance();
+    platform::UrlOpener::Instance().m_handler = [this](const QUrl& url)
+    {
+        m_webLinks << url;
+        return false;
+    };
+    for (const QString& kind : {UtilitiesManager::WHATSAPP_FOR_INVITE, SharePanelUI::PLAYBACK_SHARE, SharePanelUI::MENU_SHARE})
+        utilities.OnWhatsAppClicked(kind, "Text");
+    EXPECT_EQ(m_webLinks.size(), 3);
+    EXPECT_EQ(Notice(), NO_WHATSAPP);
+    for (const QString& event : {AnalyticsManager::INVITE_SHARE_WHATSAPP, AnalyticsManager::PLAYBACK_SHARE_WHATSAPP,
+                                 AnalyticsManager::MENU_SHARE_WHATSAPP})
+        EXPECT_FALSE(LoggedEvent(event)) << event.toStdString();
+    EXPECT_FALSE(Store().CanProceedFromInviteState());
 }

@@ -75,6 +75,34 @@ TEST_F(UtilitiesManagerTest, ServerDatesAreComparedInOrder)
               "2014-02-01 11:30:00");
 }
 
+TEST_F(UtilitiesManagerTest, ADateOnAClockChangeDayKeepsItsFields)
+{
+    struct Case
+    {
+        const char* tz;
+        const char* text;
+    };
+    // Days when the clocks go forward or back, with times before and after the change.
+    const Case cases[] = {
+        {"Europe/Berlin", "2014-03-30 01:30:00"},    {"Europe/Berlin", "2014-03-30 12:00:00"},
+        {"Europe/Berlin", "2014-10-26 23:59:59"},    {"America/New_York", "2014-03-09 18:45:00"},
+        {"America/New_York", "2014-11-02 07:00:00"}, {"Australia/Sydney", "2014-04-06 20:00:00"},
+        {"Australia/Sydney", "2014-10-05 09:15:30"}, {"UTC", "2014-03-30 12:00:00"},
+    };
+    for (const auto& c : cases)
+    {
+        const TimeZone tz(c.tz);
+        EXPECT_EQ(m_utilities.ConvertDateToStringWithTime(m_utilities.ConvertStringToDate(c.text)), c.text) << c.tz;
+    }
+    const TimeZone tz("Europe/Berlin");
+    // An end time moved on by ten minutes is later, whichever side of the change it lies.
+    EXPECT_LT(m_utilities.ConvertStringToDate("2014-10-26 12:00:00"),
+              m_utilities.ConvertStringToDate("2014-10-26 12:10:00"));
+    // Carried fields still land on the clock's time of the day they reach.
+    EXPECT_EQ(m_utilities.ConvertDateToStringWithTime(m_utilities.ConvertStringToDate("2014-03-30 02:90:00")),
+              "2014-03-30 03:30:00");
+}
+
 TEST_F(UtilitiesManagerTest, UtcTextsBecomeLocalTexts)
 {
     struct Case
@@ -102,8 +130,7 @@ TEST_F(UtilitiesManagerTest, OsNameComesFromThePlatformCode)
 {
     auto& app = platform::Application::Instance();
     const QString before = app.PlatformVersion();
-    const std::pair<QString, QString> cases[] = {
-        {"IOS 17.0", "IOS"}, {"AND 13", "AND"}, {"Linux 6.1", ""}, {"", ""}};
+    const std::pair<QString, QString> cases[] = {{"IOS 17.0", "IOS"}, {"AND 13", "AND"}, {"Linux 6.1", ""}, {"", ""}};
     for (const auto& [version, name] : cases)
     {
         app.SetPlatformVersion(version);

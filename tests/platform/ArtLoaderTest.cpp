@@ -400,4 +400,37 @@ TEST_F(ArtLoaderTest, ClipsReadAheadOnOtherThreadsAreTheOnesUsed)
     ASSERT_TRUE(clip && clip->ChildAs<MovieClip>("Star"));
     EXPECT_FALSE(library.Template("NoSuchClip"));
 }
+
+// The app ends by leaving main: the application object goes, and the statics after it, some of them the readers'
+// own. Reading ahead must have stopped by then, or the readers run on into what is being destroyed.
+TEST_F(ArtLoaderTest, AnExitWhileClipsAreReadAheadFindsNoReaderRunning)
+{
+    QTemporaryDir folder;
+    QByteArray body;
+    // Work enough to keep every reader busy when the exit comes.
+    constexpr int PARTS = 3000;
+    for (int i = 0; i < PARTS; ++i)
+        body += "<g id=\"P" + QByteArray::number(i) +
+                "\"><circle r=\"3\" fill=\"#FFD25A\"/><text font-size=\"24\">Hi</text></g>";
+    QStringList names;
+    constexpr int CLIPS = 24;
+    for (int i = 0; i < CLIPS; ++i)
+    {
+        names << QStringLiteral("Clip%1").arg(i);
+        QFile file(folder.filePath(names.back() + ".svg"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(Svg(body));
+    }
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            // Never destroyed, as the app's own library is not until after main.
+            auto* library = new ArtLibrary(folder.path());
+            library->ReadAhead(names);
+            library->CancelReadingAhead();
+            delete QCoreApplication::instance();
+            std::exit(0);
+        },
+        testing::ExitedWithCode(0), "");
+}
 } // namespace

@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QUrlQuery>
 
+#include <optional>
+
 using nettest::WaitUntil;
 using platform::ComposerLink;
 using platform::MailComposer;
@@ -139,5 +141,48 @@ TEST_F(ComposerTest, AComposerIsThereOnlyWhereTheDesktopNamesAHandlerOfItsScheme
     qputenv("PATH", path);
 
     m_mail.Link().m_availability = [] { return false; };
-    EXPECT_FALSE(m_mail.IsAvailable());
+    std::optional<bool> available;
+    m_mail.CheckAvailable([&](bool there) { available = there; });
+    EXPECT_EQ(available, false);
+}
+
+TEST_F(ComposerTest, TheDesktopIsAskedOnceARunAndTheScreenNeverWaitsForIt)
+{
+    QTemporaryDir bin;
+    ASSERT_TRUE(bin.isValid());
+    const QString gate = bin.filePath(QStringLiteral("gate"));
+    const QString runs = bin.filePath(QStringLiteral("runs"));
+    // A stand-in for the desktop's query that counts its runs and names a program only once the test lets it.
+    QFile query(bin.filePath(QStringLiteral("xdg-mime")));
+    ASSERT_TRUE(query.open(QIODevice::WriteOnly));
+    query.write(QStringLiteral("#!/bin/sh\necho run >> '%1'\nwhile [ ! -e '%2' ]; do sleep 0.01; done\n"
+                               "echo mail.desktop\n")
+                    .arg(runs, gate)
+                    .toUtf8());
+    query.close();
+    query.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", bin.path().toUtf8() + ':' + path);
+
+    // A scheme of this test alone, since what the desktop said is kept for the whole run.
+    ComposerLink link(QStringLiteral("vrtestmail"));
+    QList<bool> answers;
+    for (int tap = 0; tap < 3; ++tap)
+        link.CheckAvailable([&](bool there) { answers << there; });
+    EXPECT_TRUE(answers.isEmpty());
+    ASSERT_TRUE(WaitUntil([&] { return QFile::exists(runs); }));
+    QFile opened(gate);
+    ASSERT_TRUE(opened.open(QIODevice::WriteOnly));
+    opened.close();
+    ASSERT_TRUE(WaitUntil([&] { return answers.size() == 3; }));
+    EXPECT_EQ(answers, QList<bool>({true, true, true}));
+
+    // Later taps have the answer at once, with no query of their own.
+    link.CheckAvailable([&](bool there) { answers << there; });
+    EXPECT_EQ(answers.size(), 4);
+    EXPECT_TRUE(answers.back());
+    qputenv("PATH", path);
+    QFile counted(runs);
+    ASSERT_TRUE(counted.open(QIODevice::ReadOnly));
+    EXPECT_EQ(counted.readAll().count('\n'), 1);
 }

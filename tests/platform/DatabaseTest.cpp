@@ -3,6 +3,8 @@
 #include "platform/storage/Database.h"
 #include "platform/storage/StorageFolder.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 using nettest::WaitUntil;
@@ -122,6 +124,26 @@ TEST_F(DatabaseTest, AFileOutsideTheFolderFailsToOpenAndFailsWhatWaits)
         [&](const QString& e) { statementError = e; });
     ASSERT_TRUE(WaitUntil([&] { return !openError.isEmpty() && !statementError.isEmpty(); }));
     EXPECT_FALSE(database.IsOpen());
+}
+
+TEST_F(DatabaseTest, AFolderThatTakesNoFileGetsADatabaseInMemory)
+{
+    const QString root = platform::StorageFolder::Instance().Root();
+    ASSERT_TRUE(QDir(root).removeRecursively());
+    QFile blocker(root);
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+
+    Database database;
+    Open(database);
+    EXPECT_TRUE(database.IsInMemory());
+    EXPECT_TRUE(platform::StorageFolder::Instance().IsUnusable());
+    Query(database, "CREATE TABLE t (a INT)");
+    Query(database, "INSERT INTO t VALUES (:a)", {{"a", 7}});
+    const auto rows = Query(database, "SELECT a FROM t");
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows[0].value("a").toInt(), 7);
+    QFile::remove(root);
 }
 
 TEST_F(DatabaseTest, AGoneDatabaseTellsNothingMoreAndItsFileOpensAgain)

@@ -1,4 +1,5 @@
 #include "NetTestSupport.h"
+#include "ThrottledRelay.h"
 
 #include "platform/net/HttpClient.h"
 #include "platform/net/NetworkSeam.h"
@@ -39,6 +40,37 @@ struct Outcome
 class NetHttpClientTest : public nettest::NetTest
 {
 protected:
+    // Steps the relay as a link of this speed would carry the bytes, the clock moving with them, until the call is
+    // heard or `carriedEnough` holds. After bytes go to the client, it waits until the client has heard them: the
+    // call's limit then runs from that moment.
+    void CarryAtSpeed(nettest::ThrottledRelay& relay, const Outcome& outcome, qint64 bytesPerSecond,
+                      const std::function<bool(qint64 carried)>& carriedEnough = {})
+    {
+        qint64 carried = 0;
+        qint64 clockMs = 0;
+        while (!outcome.Heard() && !(carriedEnough && carriedEnough(carried)))
+        {
+            const auto moved = relay.Step();
+            if (moved.toServer + moved.toClient == 0)
+            {
+                ASSERT_TRUE(WaitUntil([&] { return relay.Waiting() > 0 || outcome.Heard(); }));
+                continue;
+            }
+            carried += moved.toServer + moved.toClient;
+            const qint64 due = carried * 1000 / bytesPerSecond;
+            m_clock->Advance(due - clockMs);
+            clockMs = due;
+            QCoreApplication::processEvents();
+            if (moved.toClient == 0)
+                continue;
+            ASSERT_TRUE(WaitUntil(
+                [&] {
+                    return outcome.Heard() ||
+                           platform::Scheduler::Instance().NextDueMs() >= m_clock->NowMs() + TIME_LIMIT_MS;
+                }));
+        }
+    }
+
     HttpClient m_client{TIME_LIMIT_MS};
     platform::Owner m_owner;
 };
@@ -119,8 +151,58 @@ TEST_F(NetHttpClientTest, TheTimeLimitRunsOnTheSchedulersClockAndFails)
     QCoreApplication::processEvents();
     EXPECT_FALSE(outcome.Heard());
 
-    m_clock->Advance(1);
+    // A limit at a time, since the client may hear of its last bytes sent only after the clock has moved.
+    ASSERT_TRUE(WaitUntil(
+        [&]
+        {
+            m_clock->Advance(TIME_LIMIT_MS);
+            return outcome.Heard();
+        }));
+    EXPECT_TRUE(outcome.failure);
+}
+
+TEST_F(NetHttpClientTest, ASlowAnswerTakesAsLongAsItNeedsWhileBytesMove)
+{
+    constexpr qint64 CHUNK = 16 * 1024;
+    // A big form goes up first; its answer then trickles in over three times the limit.
+    const QByteArray answer(1024 * 1024, 'a');
+    LoopbackServer server([&](const Request&) { return Response{200, answer}; });
+    nettest::ThrottledRelay relay(quint16(server.Url().port()), CHUNK);
+    Outcome outcome;
+    const QString voice(256 * 1024, QLatin1Char('v'));
+    m_client.PostForm(relay.Url(), {{"voice", voice}}, m_owner, outcome.OnText(), outcome.OnFailure());
+    CarryAtSpeed(relay, outcome, answer.size() * 1000 / (3 * TIME_LIMIT_MS));
     ASSERT_TRUE(WaitUntil([&] { return outcome.Heard(); }));
+    ASSERT_FALSE(outcome.failure) << outcome.failure->toStdString();
+    EXPECT_EQ(outcome.text->size(), answer.size());
+    EXPECT_GT(m_clock->NowMs(), 3 * TIME_LIMIT_MS);
+    ASSERT_EQ(server.Requests().size(), 1);
+    EXPECT_EQ(nettest::DecodeForm(server.Requests().front().body).value("voice"), voice);
+}
+
+TEST_F(NetHttpClientTest, ALinkThatStallsMidwayFailsALimitAfterItsLastByte)
+{
+    constexpr qint64 CHUNK = 16 * 1024;
+    const QByteArray answer(1024 * 1024, 'a');
+    LoopbackServer server([&](const Request&) { return Response{200, answer}; });
+    nettest::ThrottledRelay relay(quint16(server.Url().port()), CHUNK);
+    Outcome outcome;
+    m_client.PostForm(relay.Url(), {{"a", "b"}}, m_owner, outcome.OnText(), outcome.OnFailure());
+    // Half the answer, over more than the limit, then nothing more.
+    CarryAtSpeed(relay, outcome, answer.size() * 1000 / (4 * TIME_LIMIT_MS),
+                 [&](qint64 carried) { return carried > answer.size() / 2; });
+    ASSERT_FALSE(outcome.Heard()) << outcome.failure.value_or("").toStdString();
+
+    m_clock->Advance(TIME_LIMIT_MS - 1);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(outcome.Heard());
+    // A limit at a time, since the last bytes the relay let through may reach the client only after the clock moved.
+    ASSERT_TRUE(WaitUntil(
+        [&]
+        {
+            m_clock->Advance(TIME_LIMIT_MS);
+            return outcome.Heard();
+        }));
     EXPECT_TRUE(outcome.failure);
 }
 

@@ -44,11 +44,12 @@ protected:
     }
 
     // Runs one download in a queue of its own to its end; whatever was answered before has been dealt with by then.
+    // Each fence has an address of its own, since the loader fetches a picture only once.
     void Fence(LoopbackServer& server)
     {
         const auto container = DisplayContainer::Create();
         const qsizetype before = m_landed.count("fence");
-        m_loader.Add("fence", server.Url("/fence.png"), Counted(container, "fence"));
+        m_loader.Add("fence", server.Url(QStringLiteral("/fence%1.png").arg(before)), Counted(container, "fence"));
         m_loader.StartQueue("fence");
         ASSERT_TRUE(WaitUntil([&] { return m_landed.count("fence") > before; }));
     }
@@ -96,7 +97,7 @@ TEST_F(NetImageLoaderTest, AQueueStartsWhenAskedAFewAtATimeAndIsCancelledWhole)
     LoopbackServer server(
         [](const Request& r) -> std::optional<Response>
         {
-            if (r.target == "/fence.png")
+            if (r.target.startsWith("/fence"))
                 return Response{200, Png()};
             return std::nullopt;
         });
@@ -134,7 +135,7 @@ TEST_F(NetImageLoaderTest, ADownloadIntoAGoneContainerIsDropped)
     for (int i = 1; i < ImageLoader::DOWNLOADS_AT_ONCE; ++i)
     {
         busy.push_back(DisplayContainer::Create());
-        m_loader.Add("screen", server.Url("/busy.png"), Counted(busy.back(), "busy"));
+        m_loader.Add("screen", server.Url(QStringLiteral("/busy%1.png").arg(i)), Counted(busy.back(), "busy"));
     }
     m_loader.Add("screen", server.Url("/waiting.png"), Counted(waiting, "waiting"));
     m_loader.StartQueue("screen");
@@ -172,4 +173,38 @@ TEST_F(NetImageLoaderTest, WhatIsNoRasterPictureFailsWithTheCallersValue)
     for (const QByteArray& path : answers.keys())
         EXPECT_TRUE(m_failed.contains(path)) << path.toStdString();
     EXPECT_EQ(container->NumChildren(), 0);
+}
+
+TEST_F(NetImageLoaderTest, APictureIsFetchedOnceForEveryContainerThatAsksForIt)
+{
+    LoopbackServer server(
+        [](const Request& r) -> std::optional<Response> {
+            return r.target == "/held.png" ? std::nullopt : std::optional<Response>(Response{200, Png()});
+        });
+    const std::vector<DisplayContainer::Ptr> rows{DisplayContainer::Create(), DisplayContainer::Create(),
+                                                  DisplayContainer::Create()};
+    for (size_t i = 0; i < rows.size(); ++i)
+        m_loader.Add("rows", server.Url("/ada.png"), Counted(rows[i], int(i)));
+    m_loader.StartQueue("rows");
+    ASSERT_TRUE(WaitUntil([&] { return m_landed.size() == int(rows.size()); }));
+    // One that asks later, even in another queue, gets the picture already fetched.
+    const auto later = DisplayContainer::Create();
+    m_loader.Add("later", server.Url("/ada.png"), Counted(later, "later"));
+    m_loader.StartQueue("later");
+    Fence(server);
+    EXPECT_TRUE(m_landed.contains("later"));
+    for (const auto& container : {rows[0], rows[1], rows[2], later})
+        EXPECT_EQ(container->NumChildren(), 1);
+    EXPECT_EQ(server.Requests().front().target, "/ada.png");
+    EXPECT_EQ(server.Requests().size(), 2) << "the picture and the fence";
+
+    // Whoever joins a download that fails hears of it.
+    m_loader.Add("failing", server.Url("/held.png"), Counted(rows[0], "first"));
+    m_loader.StartQueue("failing");
+    ASSERT_TRUE(WaitUntil([&] { return server.HeldCount() == 1; }));
+    m_loader.Add("failing", server.Url("/held.png"), Counted(rows[1], "joined"));
+    server.Release({404, {}});
+    ASSERT_TRUE(WaitUntil([&] { return m_loader.Pending("failing") == 0; }));
+    EXPECT_EQ(m_failed, (QList<QVariant>{"first", "joined"}));
+    EXPECT_EQ(server.Requests().size(), 3);
 }

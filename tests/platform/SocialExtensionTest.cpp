@@ -310,12 +310,25 @@ TEST_F(SocialExtensionTest, TheBirthdayPermissionIsGrantedOnItsOwnAndOpensFriend
     };
     EXPECT_EQ(withBirthday(Friends(FRIEND_FIELDS + ",birthday")), 0);
 
-    m_social->AskForReadPermission(QStringLiteral("friends_birthday"));
+    // The person is asked first; a refusal grants nothing.
+    m_social->AskForReadPermission(QStringLiteral("friends_birthday"), *m_stage);
+    ASSERT_TRUE(Find(QStringLiteral("consentSheet")));
+    Tap(QStringLiteral("Don't Allow"));
+    EXPECT_EQ(NextReport(), "permissionFailed");
+    EXPECT_FALSE(Find(QStringLiteral("consentSheet")));
+    EXPECT_EQ(withBirthday(Friends(FRIEND_FIELDS + ",birthday")), 0);
+    EXPECT_FALSE(HeldLogin::Load()->granted.contains("friends_birthday"));
+
+    m_social->AskForReadPermission(QStringLiteral("friends_birthday"), *m_stage);
+    Tap(QStringLiteral("Allow"));
     EXPECT_EQ(NextReport(), "granted friends_birthday,");
+    EXPECT_FALSE(Find(QStringLiteral("consentSheet")));
     EXPECT_GT(withBirthday(Friends(FRIEND_FIELDS + ",birthday")), 0);
     EXPECT_TRUE(HeldLogin::Load()->granted.contains("friends_birthday"));
 
-    m_social->AskForReadPermission(QStringLiteral("publish_everything"));
+    // Allowed here, but not a permission that the service grants.
+    m_social->AskForReadPermission(QStringLiteral("publish_everything"), *m_stage);
+    Tap(QStringLiteral("Allow"));
     EXPECT_EQ(NextReport(), "permissionFailed");
 }
 

@@ -1,6 +1,7 @@
 // The private storage folder: files go in and come back, and no path leads out of it.
 
 #include "platform/storage/StorageFolder.h"
+#include "platform/motion/Owner.h"
 
 #include <QDir>
 #include <QFile>
@@ -34,6 +35,32 @@ TEST_F(StorageFolderTest, WritesAndReadsWholeFilesInsideTheRoot)
     EXPECT_EQ(Folder().Read("qvassets/12.svg"), QByteArray("<svg/>"));
     EXPECT_EQ(Folder().Read("a/../qvassets/12.svg"), QByteArray("<svg/>"));
     EXPECT_FALSE(Folder().Read("missing").has_value());
+}
+
+TEST_F(StorageFolderTest, AFolderThatTakesNothingKeepsItInMemoryForTheRunAndSaysSoOnce)
+{
+    int told = 0;
+    Owner owner;
+    Folder().m_unusable.Connect(owner, [&] { ++told; });
+    // A plain file where the folder was: nothing can be written in it, whoever runs the app.
+    const QString root = Folder().Root();
+    ASSERT_TRUE(QDir(root).removeRecursively());
+    QFile blocker(root);
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+
+    EXPECT_FALSE(Folder().Write("qvassets/12.svg", "<svg/>"));
+    EXPECT_FALSE(Folder().Write("appData.prefs.json", "{}"));
+    EXPECT_TRUE(Folder().Exists("qvassets/12.svg"));
+    EXPECT_EQ(Folder().Read("qvassets/12.svg"), QByteArray("<svg/>"));
+    EXPECT_EQ(Folder().Read("appData.prefs.json"), QByteArray("{}"));
+    EXPECT_EQ(told, 1);
+    EXPECT_TRUE(Folder().IsUnusable());
+
+    // Another folder starts afresh.
+    ASSERT_TRUE(Folder().SetRoot(m_dir.filePath("other")));
+    EXPECT_FALSE(Folder().Exists("qvassets/12.svg"));
+    EXPECT_FALSE(Folder().IsUnusable());
 }
 
 TEST_P(StorageFolderTest, RefusesAPathThatLeavesTheRoot)

@@ -4,6 +4,10 @@
 
 #include "platform/display/TextField.h"
 
+#include <QFontMetricsF>
+
+#include <cmath>
+
 using namespace platform;
 
 namespace
@@ -114,6 +118,35 @@ TEST_F(TextFieldTest, LosingTheFocusRepaintsTheField)
     EXPECT_NE(m_stage->RenderImage(), focused);
 }
 
+TEST_F(TextFieldTest, ATextTooLongShowsTheEndBeingTypedAndItsStartOnceLeft)
+{
+    m_field->SetFit(TextField::Fit::Shrink);
+    const QString name = QStringLiteral("A birthday card for the whole class of ") + QString(40, 'W') + "Z";
+    m_field->RequestFocus();
+    m_stage->CommitText(name);
+    EXPECT_TRUE(m_field->DrawnText().endsWith("WWZ")) << m_field->DrawnText().toStdString();
+    EXPECT_FALSE(m_field->DrawnText().startsWith("A birthday"));
+    m_stage->PointerPress(QPointF(150, 150));
+    EXPECT_TRUE(m_field->DrawnText().startsWith("A birthday")) << m_field->DrawnText().toStdString();
+}
+
+TEST_F(TextFieldTest, TheCaretOfAnEmptyCentredFieldStandsBeforeItsPlaceholder)
+{
+    m_field->SetBox(300, 60);
+    m_field->SetAlign(TextField::Align::Center);
+    m_field->SetPlaceholder(QStringLiteral("ENTER THE CODE"));
+    m_field->RequestFocus();
+    const QImage image = m_stage->RenderImage();
+    const double placeholderLeft =
+        (300 - QFontMetricsF(m_field->EffectiveFont()).horizontalAdvance(m_field->Placeholder())) / 2;
+    // The caret is three pixels wide and a pixel clear of the first letter.
+    const int onCaret = static_cast<int>(std::ceil(placeholderLeft - 4));
+    EXPECT_EQ(image.pixelColor(onCaret, 30), m_field->Color());
+    // Not over the middle of the placeholder.
+    EXPECT_NE(image.pixelColor(150, 30), m_field->Color());
+    EXPECT_NE(image.pixelColor(151, 30), m_field->Color());
+}
+
 namespace
 {
 struct CaretCase : NamedCase
@@ -161,6 +194,28 @@ TEST_F(TextFieldTest, AFieldThatGrowsToItsTextWrapsInsteadOfShrinking)
     EXPECT_EQ(m_field->ShownTextSize(), LARGE);
 }
 
+TEST_F(TextFieldTest, AMarkupFieldDrawsItsTextInItsColour)
+{
+    m_stage->SetBackground(Qt::black);
+    m_field->SetBox(300, 200);
+    m_field->SetColor(Qt::white);
+    // Text outside any element, as well as inside one.
+    m_field->SetHtmlText(QStringLiteral("Plain words<br><b>Bold words</b>"));
+    const QImage picture = m_stage->RenderImage();
+    constexpr int BRIGHT = 200;
+    int bright = 0;
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 300; ++x)
+            bright += qGray(picture.pixel(x, y)) > BRIGHT;
+    // Both lines show, in white on the black.
+    int firstLine = 0;
+    for (int y = 0; y < 35; ++y)
+        for (int x = 0; x < 300; ++x)
+            firstLine += qGray(picture.pixel(x, y)) > BRIGHT;
+    EXPECT_GT(firstLine, 0);
+    EXPECT_GT(bright, firstLine);
+}
+
 TEST_F(TextFieldTest, AMarkupFieldShowsOnlyInsideTheMaskAroundIt)
 {
     auto holder = DisplayContainer::Create();
@@ -177,7 +232,8 @@ TEST_F(TextFieldTest, AMarkupFieldShowsOnlyInsideTheMaskAroundIt)
 
     const QImage picture = m_stage->RenderImage();
     constexpr int DARK = 100;
-    auto inked = [&](int top, int bottom) {
+    auto inked = [&](int top, int bottom)
+    {
         for (int y = top; y < std::min(bottom, picture.height()); ++y)
             for (int x = 0; x < picture.width(); ++x)
                 if (qGray(picture.pixel(x, y)) < DARK)

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QTcpServer>
 
 namespace
 {
@@ -67,6 +68,25 @@ TEST_F(ServerTest, SharePicturesAreDrawnOnceForEachPair)
     EXPECT_EQ(QDir(m_server.DataDir() + QStringLiteral("/fb-share")).entryList(QDir::Files).size(), 1);
     EXPECT_EQ(m_server.Get(QStringLiteral("/assets/fb-share/Character101Background201.jpg")).m_body, picture.m_body);
     EXPECT_EQ(m_server.Get(QStringLiteral("/assets/fb-share/Character101Background299.jpg")).m_status, 404);
+}
+
+TEST(ServerDisplay, PicturesAreDrawnWithoutOpeningTheDisplayThatTheEnvironmentNames)
+{
+    // A display on loopback that hears any attempt to open it: display N listens on port 6000 + N.
+    constexpr quint16 FIRST_DISPLAY_PORT = 6000;
+    constexpr int DISPLAYS_TRIED = 200;
+    QTcpServer display;
+    int number = 1;
+    while (number < DISPLAYS_TRIED && !display.listen(QHostAddress::LocalHost, quint16(FIRST_DISPLAY_PORT + number)))
+        ++number;
+    ASSERT_TRUE(display.isListening());
+    ServerProcess server;
+    server.SetEnvironment(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    server.SetEnvironment(QStringLiteral("DISPLAY"), QStringLiteral("127.0.0.1:%1").arg(number));
+    ASSERT_TRUE(server.Start());
+    EXPECT_EQ(server.Get(QStringLiteral("/assets/fb-share/Character101Background201.jpg")).m_contentType, "image/jpeg");
+    EXPECT_EQ(server.Get(QStringLiteral("/1002/picture?width=64&height=64")).m_contentType, "image/png");
+    EXPECT_FALSE(display.waitForNewConnection(0));
 }
 
 TEST_F(ServerTest, DrawingsThatNameOutsideFilesAreNotRasterised)

@@ -60,6 +60,7 @@ TEST(ServerOptions, BadOptionIsOneLineAndStatusTwo)
                                {QStringLiteral("--listen"), QStringLiteral("nowhere")},
                                {QStringLiteral("--public-url"), QStringLiteral("ftp://x")},
                                {QStringLiteral("--maintenance"), QStringLiteral("sometimes")},
+                               {QStringLiteral("--request-timeout"), QStringLiteral("0")},
                                {QStringLiteral("--settings"), QStringLiteral("/nonexistent/settings.ini")}};
     for (const QStringList& arguments : bad)
     {
@@ -70,4 +71,15 @@ TEST(ServerOptions, BadOptionIsOneLineAndStatusTwo)
         const QByteArray error = process.readAllStandardError();
         EXPECT_EQ(error.count('\n'), 1) << error.constData();
     }
+}
+
+TEST(ServerOptions, HelpNamesTheProgramAndTheRequestTimeout)
+{
+    QProcess process;
+    process.start(QStringLiteral(VR_SERVER_BINARY), {QStringLiteral("--help")});
+    ASSERT_TRUE(process.waitForFinished());
+    EXPECT_EQ(process.exitCode(), 0);
+    const QByteArray help = process.readAllStandardOutput();
+    EXPECT_TRUE(help.startsWith("Usage: vemblo-server [options]")) << help.left(80).constData();
+    EXPECT_TRUE(help.contains("--request-timeout <SECONDS>")) << help.constData();
 }

@@ -1,7 +1,10 @@
 // Who may add a message or a like to a card, and what a message or a like changes.
 #include "ServerTest.h"
 
+#include <QDateTime>
 #include <QJsonDocument>
+#include <QMap>
+#include <QSet>
 
 class Participation : public ServerTest
 {
@@ -148,4 +151,108 @@ TEST_F(Participation, TakesThatAreNotWholeCheckedFloatsAreRefused)
     }
     const QString eight = MakeTake(8.0);
     EXPECT_EQ(Message(m_friend, eight).m_body, "1");
+}
+
+// Every record of a person's card list says what the card's own details say, whoever made, joined, recorded in or
+// liked the card, and the list holds exactly the person's cards, latest change first.
+TEST_F(Participation, EachCardOfAPersonsListAgreesWithItsDetails)
+{
+    const QString take = MakeTake(1.0);
+    const qint64 hosted = m_ssid;
+    ASSERT_EQ(Join(m_friend).m_body, "1");
+    ASSERT_EQ(Message(m_friend, take).m_body, "1");
+    ASSERT_EQ(Join(m_other).m_body, "1");
+    ASSERT_EQ(Message(m_other, take, {{QStringLiteral("recordingtype"), QStringLiteral("chorus")}}).m_body, "1");
+    ASSERT_NE(Like(QStringLiteral("likesession"), FRIEND).m_body, "false");
+    // The friend's card, which the host joins and likes.
+    const qint64 joined = m_ssid = IdOf(CreateCard(FRIEND).Json().object(), "ssid");
+    ASSERT_EQ(Join(m_host).m_body, "1");
+    ASSERT_NE(Like(QStringLiteral("likesession"), HOST).m_body, "false");
+    // The host's card for a later day: its recipient does not see it yet.
+    const QString later = QDateTime::currentDateTimeUtc().addDays(3).toString(QStringLiteral("dd-MM-yyyy"));
+    const qint64 waiting = IdOf(CreateCard(HOST, {{QStringLiteral("whentosend"), QStringLiteral("later")},
+                                                  {QStringLiteral("date"), later},
+                                                  {QStringLiteral("tloFBID"), OTHER}})
+                                    .Json()
+                                    .object(),
+                                "ssid");
+
+    const QMap<QString, QSet<qint64>> cardsOf{
+        {HOST, {hosted, joined, waiting}}, {FRIEND, {hosted, joined}}, {OTHER, {hosted}}};
+    // Keys of the record and of the details that hold the same thing.
+    const std::pair<const char*, const char*> same[] = {{"strSessionName", "sessionName"},
+                                                        {"sessionCode", "sessionCode"},
+                                                        {"status", "sessionStatus"},
+                                                        {"iHostMUID", "hostMUID"},
+                                                        {"strHostFBID", "hostFBID"},
+                                                        {"strHostFirstName", "hostFirstName"},
+                                                        {"strHostLastName", "hostLastName"},
+                                                        {"tlofbid", "tloFBID"},
+                                                        {"tlofirstname", "tloFirstName"},
+                                                        {"tlolastname", "tloLastName"},
+                                                        {"iMoodID", "moodID"},
+                                                        {"strStartTime", "startDate"},
+                                                        {"strEndTime", "endDate"},
+                                                        {"likes", "likes"}};
+    for (const auto& [person, expected] : cardsOf.asKeyValueRange())
+    {
+        const QJsonArray list =
+            m_server.Action(QStringLiteral("sessions"), {{QStringLiteral("fbid"), person}}).Json().array();
+        EXPECT_EQ(m_server.Action(QStringLiteral("getmooddetails"), {{QStringLiteral("fbid"), person}})
+                      .Json()
+                      .object()
+                      .value(QStringLiteral("sessions"))
+                      .toArray(),
+                  list);
+        QSet<qint64> listed;
+        QString previousEnd = QStringLiteral("9999");
+        for (const QJsonValue& value : list)
+        {
+            const QJsonObject record = value.toObject();
+            const qint64 ssid = IdOf(record, "iSessionID");
+            listed.insert(ssid);
+            const QJsonObject details = Details(ssid);
+            for (const auto& [recordKey, detailsKey] : same)
+                EXPECT_EQ(record.value(QLatin1String(recordKey)), details.value(QLatin1String(detailsKey)))
+                    << person.toStdString() << " " << ssid << " " << recordKey;
+            QStringList invitees;
+            for (const QJsonValue& invitee : details.value(QStringLiteral("invitees")).toArray())
+                invitees << invitee.toObject().value(QStringLiteral("fbid")).toString();
+            EXPECT_EQ(record.value(QStringLiteral("sessionInviteeList")).toString(), invitees.join(QLatin1Char(',')));
+            QStringList firsts, lasts, muids, fbids;
+            for (const QJsonValue& message : details.value(QStringLiteral("sessionRecordings")).toArray())
+            {
+                const QJsonObject m = message.toObject();
+                if (m.value(QStringLiteral("rectype")).toString() != QStringLiteral("solo"))
+                    continue;
+                firsts << m.value(QStringLiteral("fname")).toString();
+                lasts << m.value(QStringLiteral("lname")).toString();
+                muids << QString::number(IdOf(m, "muid"));
+                fbids << m.value(QStringLiteral("fbid")).toString();
+            }
+            EXPECT_EQ(record.value(QStringLiteral("sessionParticipantFNameList")).toString(),
+                      firsts.join(QLatin1Char(',')));
+            EXPECT_EQ(record.value(QStringLiteral("sessionParticipantLNameList")).toString(),
+                      lasts.join(QLatin1Char(',')));
+            EXPECT_EQ(record.value(QStringLiteral("sessionParticipantMUIDList")).toString(),
+                      muids.join(QLatin1Char(',')));
+            EXPECT_EQ(record.value(QStringLiteral("sessionParticipantFBIDList")).toString(),
+                      fbids.join(QLatin1Char(',')));
+            EXPECT_EQ(record.value(QStringLiteral("timeHasElapsed")).toBool(), ssid != waiting);
+            const QString end = record.value(QStringLiteral("strEndTime")).toString();
+            EXPECT_LE(end, previousEnd);
+            previousEnd = end;
+        }
+        EXPECT_EQ(listed, expected) << person.toStdString();
+    }
+    // The host's card holds both the host's and the friend's message, the other's chorus left out.
+    const QJsonArray hostList =
+        m_server.Action(QStringLiteral("sessions"), {{QStringLiteral("fbid"), HOST}}).Json().array();
+    for (const QJsonValue& value : hostList)
+    {
+        if (IdOf(value.toObject(), "iSessionID") != hosted)
+            continue;
+        EXPECT_EQ(value.toObject().value(QStringLiteral("sessionParticipantFBIDList")).toString(),
+                  HOST + QLatin1Char(',') + FRIEND);
+    }
 }

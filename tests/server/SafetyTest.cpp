@@ -1,4 +1,5 @@
-// Bounded bodies, files served only from their folders, values that stay values, and answers that survive a kill.
+// Bounded bodies, sound request lengths, limited code checks, files served only from their folders, values that
+// stay values, and answers that survive a kill.
 #include "ServerTest.h"
 
 #include <QDir>
@@ -23,6 +24,67 @@ TEST_F(ServerTest, FarTooLargeBodiesGet413)
     EXPECT_FALSE(cut.startsWith("HTTP/1.1 200")) << cut.left(80).constData();
     // The server goes on answering others.
     EXPECT_EQ(m_server.Post(QStringLiteral("/php/maintenance.php"), {}).m_status, 200);
+}
+
+TEST_F(ServerTest, ALengthThatIsNotOneNumberInDigitsGets400)
+{
+    const QByteArray body = "action=getassetlist&moodid=101";
+    const QByteArray length = QByteArray::number(body.size());
+    struct Case
+    {
+        QByteArray m_lengths;
+        bool m_served;
+    };
+    const Case cases[] = {
+        {"Content-Length: " + length + "\r\n", true},
+        {"Content-Length: " + length + "\r\ncontent-length: " + length + "\r\n", true},
+        {"Content-Length: " + length + "\r\nContent-Length: 5\r\n", false},
+        {"Content-Length: 5\r\nContent-Length: " + length + "\r\n", false},
+        {"Content-Length: " + length + ", 5\r\n", false},
+        {"Content-Length: +" + length + "\r\n", false},
+        {"Content-Length: -" + length + "\r\n", false},
+        {"Content-Length: 0x1e\r\n", false},
+        {"Content-Length : " + length + "\r\n", false},
+    };
+    for (const Case& c : cases)
+    {
+        const QByteArray answer = m_server.Raw("POST /php/vemblo.php HTTP/1.1\r\nHost: x\r\n"
+                                               "Content-Type: application/x-www-form-urlencoded\r\n" +
+                                               c.m_lengths + "\r\n" + body);
+        EXPECT_TRUE(answer.startsWith(c.m_served ? "HTTP/1.1 200" : "HTTP/1.1 400"))
+            << c.m_lengths.constData() << answer.left(80).constData();
+    }
+}
+
+TEST_F(ServerTest, CodeChecksAreLimitedForEachPeerWithoutTellingWhetherTheCodeIsRight)
+{
+    Register(HOST);
+    const QString code = CreateCard(HOST).Json().object().value(QStringLiteral("sscode")).toString();
+    const auto check = [&](const QString& guess, const QHostAddress& from)
+    {
+        const QByteArray body = "action=validatecode&code=" + guess.toLatin1();
+        return m_server.Raw("POST /php/vemblo.php HTTP/1.1\r\nHost: x\r\n"
+                            "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: " +
+                                QByteArray::number(body.size()) + "\r\n\r\n" + body,
+                            from);
+    };
+    const QHostAddress guesser(QStringLiteral("127.0.0.1"));
+    // A few mistypes pass; a run of guesses is stopped, the right code among them.
+    constexpr int manyGuesses = 100;
+    int wrong = 0;
+    while (wrong < manyGuesses && check(QStringLiteral("NOPE%1").arg(wrong), guesser).endsWith("\r\n\r\nfalse"))
+        ++wrong;
+    EXPECT_GE(wrong, 5);
+    EXPECT_LT(wrong, manyGuesses);
+    const QByteArray refused = check(code, guesser);
+    EXPECT_TRUE(refused.startsWith("HTTP/1.1 429")) << refused.left(80).constData();
+    EXPECT_TRUE(refused.contains("\r\nRetry-After: ")) << refused.constData();
+    EXPECT_FALSE(refused.contains(code.toLatin1())) << refused.constData();
+    // Another peer checks as before, and the guesser's other requests are answered.
+    EXPECT_TRUE(check(code, QHostAddress(QStringLiteral("127.0.0.2"))).contains("\"sessionID\""));
+    EXPECT_EQ(
+        m_server.Action(QStringLiteral("getassetlist"), {{QStringLiteral("moodid"), QStringLiteral("101")}}).m_status,
+        200);
 }
 
 TEST_F(ServerTest, FilesComeOnlyFromInsideTheirFolders)

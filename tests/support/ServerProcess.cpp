@@ -9,8 +9,11 @@
 #include <QTcpSocket>
 #include <QTimer>
 #include <QtEndian>
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace
 {
@@ -71,6 +74,16 @@ bool ServerProcess::Start(const QStringList& extraArguments)
 {
     m_process = std::make_unique<QProcess>();
     m_process->setProcessChannelMode(QProcess::SeparateChannels);
+    m_process->setProcessEnvironment(m_environment);
+    if (m_fileLimit > 0)
+    {
+        m_process->setChildProcessModifier(
+            [files = rlim_t(m_fileLimit)]
+            {
+                const rlimit limit{files, files};
+                setrlimit(RLIMIT_NOFILE, &limit);
+            });
+    }
     m_process->start(QStringLiteral(VR_SERVER_BINARY),
                      QStringList{QStringLiteral("--listen"), QStringLiteral("127.0.0.1:0"), QStringLiteral("--data"),
                                  m_data.path(), QStringLiteral("--content"), m_content.path()} +
@@ -84,6 +97,30 @@ bool ServerProcess::Start(const QStringList& extraArguments)
     }
     m_url = QString::fromUtf8(m_process->readLine()).trimmed();
     return m_url.startsWith(QStringLiteral("http://127.0.0.1:"));
+}
+
+int ServerProcess::OpenFiles() const
+{
+    // A descriptor inherited from this process may lie above the limit; the server can open none there.
+    const QStringList open =
+        QDir(QStringLiteral("/proc/%1/fd").arg(ProcessId())).entryList(QDir::NoDotAndDotDot | QDir::AllEntries);
+    return int(std::count_if(open.begin(), open.end(),
+                             [this](const QString& fd) { return m_fileLimit <= 0 || fd.toInt() < m_fileLimit; }));
+}
+
+double ServerProcess::CpuSeconds() const
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(ProcessId()));
+    if (!stat.open(QIODevice::ReadOnly))
+        return 0;
+    // The fields after the name, which ends in the last ')': user time is the 12th of them, system time the 13th.
+    const QByteArray line = stat.readAll();
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    constexpr int userField = 11;
+    constexpr int systemField = 12;
+    if (fields.size() <= systemField)
+        return 0;
+    return double(fields[userField].toLongLong() + fields[systemField].toLongLong()) / double(sysconf(_SC_CLK_TCK));
 }
 
 void ServerProcess::Kill()
@@ -101,7 +138,7 @@ bool ServerProcess::Restart(const QStringList& extraArguments)
     return Start(extraArguments);
 }
 
-QString ServerProcess::ShippedContentDir()
+QString ServerProcess::SourceContentDir()
 {
     return QStringLiteral(VR_SERVER_CONTENT);
 }
@@ -163,10 +200,12 @@ void ServerProcess::SendAndKill(const QString& path, const QByteArray& body)
     Kill();
 }
 
-QByteArray ServerProcess::Raw(const QByteArray& request) const
+QByteArray ServerProcess::Raw(const QByteArray& request, const QHostAddress& from) const
 {
     const QUrl url(m_url);
     QTcpSocket socket;
+    if (!from.isNull() && !socket.bind(from))
+        return {};
     socket.connectToHost(url.host(), quint16(url.port()));
     if (!socket.waitForConnected(START_TIMEOUT_MS))
         return {};

@@ -25,8 +25,9 @@ void Main::OnHardwareBackClicked()
     if (!m_globalUIManager || !m_fsmManager)
         return;
     GlobalUIManager& overlays = *m_globalUIManager;
-    // While something is being loaded or saved, the key waits with the user.
-    if (overlays.IsLoadingScreenOpen() || overlays.IsSavingScreenOpen())
+    // While something is being loaded or saved, the key waits with the user; so it does while a failed request
+    // waits for Retry, which would otherwise find the screen that sent it gone, and what it carried lost.
+    if (overlays.IsLoadingScreenOpen() || overlays.IsSavingScreenOpen() || overlays.Retry())
         return;
     if (overlays.IsFacebookWallPostUIOpen())
     {
@@ -57,6 +58,12 @@ void Main::OnHardwareBackClicked()
     if (overlays.IsEnterCodeUIOpen())
     {
         RemoveEnterCodeUI();
+        return;
+    }
+    // The review dialog is closed as its No Thanks does, rather than counted toward leaving the app behind it.
+    if (overlays.Review())
+    {
+        RemoveReviewUI();
         return;
     }
     // An open question is answered No, so that it does not stay over the screen that the key would lead to.

@@ -82,10 +82,13 @@ platform::MailComposer& Main::SupportMailComposer()
 
 void Main::EmailSupport()
 {
-    platform::MailComposer& composer = SupportMailComposer();
-    platform::Stage* stage = GetStage();
-    if (!stage || !composer.IsAvailable())
-        return ShowNotificationsUI(NotificationsUI::ERROR_ICON, NO_EMAIL_ACCOUNT, true);
-    // Whatever the composer reports afterwards changes nothing here.
-    composer.Compose(*stage, QString(), {m_settings.supportEmail}, QString(), false);
+    SupportMailComposer().CheckAvailable(
+        [this](bool available)
+        {
+            platform::Stage* stage = GetStage();
+            if (!stage || !available)
+                return ShowNotificationsUI(NotificationsUI::ERROR_ICON, NO_EMAIL_ACCOUNT, true);
+            // Whatever the composer reports afterwards changes nothing here.
+            m_mailComposer->Compose(*stage, QString(), {m_settings.supportEmail}, QString(), false);
+        });
 }

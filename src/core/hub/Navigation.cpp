@@ -9,8 +9,10 @@
 #include "core/ui/header/HeaderUI.h"
 #include "managers/AnalyticsManager.h"
 #include "managers/FSMManager.h"
+#include "managers/FacebookManager.h"
 #include "managers/PHPManager.h"
 #include "managers/UIManager.h"
+#include "platform/device/HeldLogin.h"
 
 QString Main::LocalUserGender() const
 {
@@ -76,12 +78,20 @@ void Main::OnLoginStateEntered()
     // A friends sync of the ended login ends with it.
     if (std::exchange(m_bSyncingFriendsDetails, false))
         RemoveSavingUI();
+    // The person named at start is logged in once, by the first login state, as if picked on the sheet; one held
+    // for somebody else gives way first.
+    const QString person = std::exchange(m_settings.loginAs, {});
+    if (const auto held = platform::HeldLogin::Load(); !person.isEmpty() && held && held->name != person)
+        platform::HeldLogin::Clear();
     MakeFacebookLayer();
     m_uiManager->ShowFacebookLoginButton();
     m_vozuRedaruv->SetIsFirstTimeLoginStateAppearing(false);
     // The login screen needs no header; the next occasions answer shows one again.
     RemoveHeaderUI();
     m_analyticsManager->OnLoginEnter();
+    // Its failure takes the road of any failed login: the login screen's failed panel.
+    if (!person.isEmpty())
+        m_facebookManager->LoginAs(person);
 }
 
 void Main::OnLoginStateExit()

@@ -23,6 +23,7 @@
 #include "platform/net/HttpClient.h"
 #include "platform/net/NetworkInformation.h"
 #include "platform/net/ReachabilityMonitor.h"
+#include "platform/storage/StorageFolder.h"
 #include "recordamessage/core/RecordAMessageMain.h"
 
 using namespace platform;
@@ -109,6 +110,10 @@ void Main::StartUp()
 
     // The one experience package the app knows.
     SetExperienceMaker(RECORD_A_MESSAGE_PACKAGE, [] { return std::make_shared<recordamessage::RecordAMessageMain>(); });
+
+    StorageFolder::Instance().m_unusable.Connect(*this, [this] { WarnThatStorageIsUnusable(); });
+    if (StorageFolder::Instance().IsUnusable())
+        WarnThatStorageIsUnusable();
 
     NetworkInformation::Instance().SetServerAddress(m_settings.serverUrl);
     NetworkInformation::Instance().Changed.Connect(*this, [this] { OnNetworkChanged(); });

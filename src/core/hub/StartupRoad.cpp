@@ -43,6 +43,13 @@ void Main::OnNetworkChanged()
     m_monitor->Start();
 }
 
+void Main::WarnThatStorageIsUnusable()
+{
+    if (std::exchange(m_bStorageWarned, true))
+        return;
+    ShowNotificationsUI(NotificationsUI::WARNING_ICON, STORAGE_UNUSABLE, true);
+}
+
 void Main::OnProbeStatus(bool reachable)
 {
     if (reachable)

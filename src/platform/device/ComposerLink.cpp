@@ -3,13 +3,88 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QLoggingCategory>
+#include <QPointer>
 #include <QProcess>
 #include <QTimer>
+
+#include <map>
+#include <optional>
+#include <vector>
 
 Q_LOGGING_CATEGORY(lcComposer, "vr.device.composer")
 
 namespace platform
 {
+
+namespace
+{
+const QString HANDLER_QUERY = QStringLiteral("xdg-mime");
+
+QStringList HandlerQueryArguments(const QString& scheme)
+{
+    // Fixed arguments, the program started directly: nothing is read by a shell.
+    return {QStringLiteral("query"), QStringLiteral("default"), QStringLiteral("x-scheme-handler/") + scheme};
+}
+
+bool NamesAHandler(const QString& scheme, QProcess& query)
+{
+    const QByteArray handler = query.readAllStandardOutput().trimmed();
+    const bool found = query.exitStatus() == QProcess::NormalExit && query.exitCode() == 0 && !handler.isEmpty();
+    qCInfo(lcComposer) << scheme << "links are handled by" << (found ? handler : QByteArrayLiteral("nothing"));
+    return found;
+}
+
+// What the desktop has said of a scheme in this run, shared by every composer of that scheme.
+struct HandlerAnswer
+{
+    std::optional<bool> known;
+    QPointer<QProcess> query;
+    std::vector<std::function<void(bool)>> waiting;
+};
+
+std::map<QString, HandlerAnswer>& Answers()
+{
+    static std::map<QString, HandlerAnswer> s_answers;
+    return s_answers;
+}
+
+void Settle(const QString& scheme, bool found)
+{
+    HandlerAnswer& answer = Answers()[scheme];
+    answer.known = found;
+    answer.query = nullptr;
+    for (const auto& answered : std::exchange(answer.waiting, {}))
+        answered(found);
+}
+
+// Starts the desktop's query unless one is under way; its answer comes as an event, so the screen never waits.
+void AskTheDesktop(const QString& scheme)
+{
+    HandlerAnswer& answer = Answers()[scheme];
+    if (answer.query)
+        return;
+    auto* query = new QProcess(QCoreApplication::instance());
+    answer.query = query;
+    QObject::connect(query, &QProcess::finished, query,
+                     [scheme, query]
+                     {
+                         query->deleteLater();
+                         Settle(scheme, NamesAHandler(scheme, *query));
+                     });
+    QObject::connect(query, &QProcess::errorOccurred, query,
+                     [scheme, query](QProcess::ProcessError error)
+                     {
+                         if (error != QProcess::FailedToStart)
+                             return;
+                         qCInfo(lcComposer) << "the desktop's handler query is not there";
+                         query->deleteLater();
+                         Settle(scheme, false);
+                     });
+    // A query that hangs counts as no handler; killing it ends it through `finished`.
+    QTimer::singleShot(ComposerLink::HANDLER_QUERY_LIMIT_MS, query, [query] { query->kill(); });
+    query->start(HANDLER_QUERY, HandlerQueryArguments(scheme));
+}
+} // namespace
 
 ComposerLink::ComposerLink(QString scheme) : m_scheme(std::move(scheme)) {}
 
@@ -19,17 +94,35 @@ ComposerLink::~ComposerLink()
         m_sheet->Close();
 }
 
-bool ComposerLink::IsAvailable() const
+void ComposerLink::CheckAvailable(std::function<void(bool available)> answered)
 {
-    return m_availability ? m_availability() : HandlerRegistered(m_scheme);
+    if (m_availability)
+    {
+        answered(m_availability());
+        return;
+    }
+    HandlerAnswer& answer = Answers()[m_scheme];
+    if (answer.known)
+    {
+        const bool found = *answer.known;
+        if (!found)
+            AskTheDesktop(m_scheme);
+        answered(found);
+        return;
+    }
+    answer.waiting.push_back(
+        [alive = LifeToken(), answered = std::move(answered)](bool found)
+        {
+            if (!alive.expired())
+                answered(found);
+        });
+    AskTheDesktop(m_scheme);
 }
 
 bool ComposerLink::HandlerRegistered(const QString& scheme)
 {
     QProcess query;
-    // Fixed arguments, the program started directly: nothing is read by a shell.
-    query.start(QStringLiteral("xdg-mime"),
-                {QStringLiteral("query"), QStringLiteral("default"), QStringLiteral("x-scheme-handler/") + scheme});
+    query.start(HANDLER_QUERY, HandlerQueryArguments(scheme));
     if (!query.waitForStarted(HANDLER_QUERY_LIMIT_MS))
     {
         qCInfo(lcComposer) << "the desktop's handler query is not there";
@@ -42,10 +135,7 @@ bool ComposerLink::HandlerRegistered(const QString& scheme)
         qCInfo(lcComposer) << "no answer on the handler of" << scheme << "links";
         return false;
     }
-    const QByteArray handler = query.readAllStandardOutput().trimmed();
-    const bool found = query.exitStatus() == QProcess::NormalExit && query.exitCode() == 0 && !handler.isEmpty();
-    qCInfo(lcComposer) << scheme << "links are handled by" << (found ? handler : QByteArrayLiteral("nothing"));
-    return found;
+    return NamesAHandler(scheme, query);
 }
 
 QByteArray ComposerLink::Encode(const QString& text, const QByteArray& alsoKept)

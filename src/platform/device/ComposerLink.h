@@ -1,7 +1,7 @@
 #pragma once
-// What the e-mail and SMS composers share on the desktop: whether a handler of their link scheme is registered,
-// handing it a link whose every field is percent-encoded (no shell is involved), and then asking on a sheet whether
-// the message was sent, since the desktop cannot tell.
+// What the e-mail and SMS composers share on the desktop: whether a handler of their link scheme is registered (asked
+// of the desktop once a run, without holding up the screen), handing it a link whose every field is percent-encoded (no
+// shell is involved), and then asking on a sheet whether the message was sent, since the desktop cannot tell.
 
 #include "platform/device/Sheet.h"
 #include "platform/display/Stage.h"
@@ -27,8 +27,11 @@ public:
     ComposerLink(const ComposerLink&) = delete;
     ComposerLink& operator=(const ComposerLink&) = delete;
 
-    bool IsAvailable() const;
-    // Asks the desktop which program handles links of the scheme; true when one is named.
+    // Whether a program takes links of the scheme. `answered` runs at once when that is known; the first time in a
+    // run, once the desktop has said, while the screen goes on. A "no" is asked again behind it, so that a program
+    // installed meanwhile is there on a later tap.
+    void CheckAvailable(std::function<void(bool available)> answered);
+    // Asks the desktop which program handles links of the scheme and waits for the answer; true when one is named.
     static bool HandlerRegistered(const QString& scheme);
 
     // Hands the link over and asks on the stage whether it was sent; `answered` hears Yes (true) or No (false).

@@ -10,6 +10,7 @@
 #include <QJsonObject>
 #include <QLoggingCategory>
 #include <QSaveFile>
+#include <QSet>
 
 Q_LOGGING_CATEGORY(lcHeldLogin, "vr.device.login")
 
@@ -20,6 +21,14 @@ namespace
 {
 constexpr QFileDevice::Permissions OWNER_ONLY = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 constexpr QFileDevice::Permissions OWNER_ONLY_FOLDER = OWNER_ONLY | QFileDevice::ExeOwner;
+
+// The tokens of the logins cleared in this run. A file that could not be removed (storage read-only or full) must
+// not bring an ended login back: the service would refuse it, the app log it out again, and so on for ever.
+QSet<QString>& EndedTokens()
+{
+    static QSet<QString> s_ended;
+    return s_ended;
+}
 } // namespace
 
 std::optional<HeldLogin> HeldLogin::Load()
@@ -40,6 +49,8 @@ std::optional<HeldLogin> HeldLogin::Load()
         qCWarning(lcHeldLogin) << "the held login cannot be read; it is ignored";
         return std::nullopt;
     }
+    if (EndedTokens().contains(login.token))
+        return std::nullopt;
     return login;
 }
 
@@ -71,9 +82,11 @@ bool HeldLogin::Save() const
 
 void HeldLogin::Clear()
 {
+    if (const auto held = Load())
+        EndedTokens().insert(held->token);
     const QString path = StorageFolder::Instance().PathOf(FILE_NAME);
-    if (!path.isEmpty())
-        QFile::remove(path);
+    if (!path.isEmpty() && QFile::exists(path) && !QFile::remove(path))
+        qCWarning(lcHeldLogin) << "the ended login cannot be removed from storage; it stays ended in this run";
 }
 
 } // namespace platform

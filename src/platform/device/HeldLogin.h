@@ -24,10 +24,12 @@ struct HeldLogin
 
     bool IsExpired(qint64 nowSeconds) const { return expiry <= nowSeconds; }
 
-    // None when there is no file, or it cannot be read as a login.
+    // None when there is no file, it cannot be read as a login, or it holds a login ended in this run.
     static std::optional<HeldLogin> Load();
     // The file is made readable by its owner only before the token is written into it.
     bool Save() const;
+    // Ends the held login: its file is removed and, whether or not it can be, the login is not read again in this
+    // run.
     static void Clear();
 };
 

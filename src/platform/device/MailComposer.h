@@ -14,7 +14,7 @@ namespace platform
 class MailComposer : public Owner
 {
 public:
-    bool IsAvailable() const { return m_link.IsAvailable(); }
+    void CheckAvailable(std::function<void(bool available)> answered) { m_link.CheckAvailable(std::move(answered)); }
     // An HTML body goes as its plain text, since a mailto: link carries text only.
     void Compose(Stage& stage, const QString& subject, const QStringList& recipients, const QString& body, bool isHtml);
     // The link that Compose hands over.

@@ -15,7 +15,7 @@ constexpr int IDENTITY_BYTES = 32;
 
 QString DevicePushIdentity(bool* madeNow)
 {
-    const auto& folder = StorageFolder::Instance();
+    auto& folder = StorageFolder::Instance();
     if (const auto kept = folder.Read(IDENTITY_FILE); kept && !kept->trimmed().isEmpty())
     {
         if (madeNow)

@@ -96,8 +96,30 @@ DisplayContainer::Ptr Sheet::MakeButton(const QString& label, Role role, double 
     text->SetBox(width, TARGET_HEIGHT);
     text->SetAlign(TextField::Align::Center);
     button->AddChild(text);
+    if (!forward && !m_back)
+        m_back = tapped;
     button->AddListener(Events::CLICK, *button, [tapped = std::move(tapped)](Event&) { tapped(); });
     return button;
+}
+
+bool Sheet::TakeBackKey()
+{
+    if (!m_back)
+        return false;
+    // The button's action may close the sheet and let go of it.
+    const auto keepAlive = std::static_pointer_cast<Sheet>(shared_from_this());
+    const auto back = m_back;
+    back();
+    return true;
+}
+
+Sheet::Ptr Sheet::Topmost(const DisplayContainer& stage)
+{
+    const auto& children = stage.Children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it)
+        if (auto sheet = std::dynamic_pointer_cast<Sheet>(*it))
+            return sheet;
+    return nullptr;
 }
 
 void Sheet::Finish()

@@ -59,6 +59,10 @@ public:
     void Finish();
     // Takes the sheet off the stage.
     void Close() { RemoveFromParent(); }
+    // The back key on the sheet does what its backing-out button does; false when it has none.
+    bool TakeBackKey();
+    // The sheet on top of the stage's children, or none.
+    static Ptr Topmost(const DisplayContainer& stage);
 
     static TextField::Ptr MakeText(const QString& text, const QString& family, double size, bool bold, QColor color);
 
@@ -69,6 +73,8 @@ private:
     DisplayContainer::Ptr m_card;
     DisplayContainer::Ptr m_body;
     double m_titleHeight = 0;
+    // What the first backing-out button does.
+    std::function<void()> m_back;
 };
 
 } // namespace platform

@@ -11,7 +11,7 @@ namespace platform
 class SmsComposer : public Owner
 {
 public:
-    bool IsAvailable() const { return m_link.IsAvailable(); }
+    void CheckAvailable(std::function<void(bool available)> answered) { m_link.CheckAvailable(std::move(answered)); }
     void Compose(Stage& stage, const QString& text);
     // The link that Compose hands over: no recipient, the text as its body.
     static QUrl SmsLink(const QString& text);

@@ -40,6 +40,8 @@ SocialExtension::~SocialExtension()
         m_loginSheet->View()->Close();
     if (m_feedSheet)
         m_feedSheet->View()->Close();
+    if (m_consentSheet)
+        m_consentSheet->View()->Close();
 }
 
 void SocialExtension::Later(std::function<void()> fn)
@@ -283,7 +285,45 @@ void SocialExtension::RequestGraph(const QString& path, const QMap<QString, QStr
         });
 }
 
-void SocialExtension::AskForReadPermission(const QString& permission)
+void SocialExtension::AskForReadPermission(const QString& permission, Stage& stage)
+{
+    if (!m_login)
+    {
+        Later([this] { m_readPermissionFailed.Emit(QStringLiteral("Nobody is logged in")); });
+        return;
+    }
+    CloseConsentSheet();
+    const QString explanation = permission == QLatin1String("friends_birthday")
+                                    ? QStringLiteral("Vemblo Rorir would like to see your friends' birthdays, so that "
+                                                     "a card can be sent on the day.")
+                                    : QStringLiteral("Vemblo Rorir would like the permission \"%1\".").arg(permission);
+    m_consentSheet = std::make_shared<ConsentSheet>(QSizeF(stage.Size()), explanation);
+    m_consentSheet->m_allowed.Connect(*this,
+                                      [this, permission]
+                                      {
+                                          CloseConsentSheet();
+                                          PostReadPermission(permission);
+                                      });
+    m_consentSheet->m_refused.Connect(*this,
+                                      [this]
+                                      {
+                                          CloseConsentSheet();
+                                          qCInfo(lcSocial) << "the person did not allow the permission";
+                                          Later([this] { m_readPermissionFailed.Emit(QStringLiteral("Not allowed")); });
+                                      });
+    stage.AddChild(m_consentSheet->View());
+}
+
+void SocialExtension::CloseConsentSheet()
+{
+    if (!m_consentSheet)
+        return;
+    m_consentSheet->View()->Close();
+    // The sheet is let go of after the tap that closed it has been dispatched.
+    Later([sheet = std::exchange(m_consentSheet, nullptr)] {});
+}
+
+void SocialExtension::PostReadPermission(const QString& permission)
 {
     if (!m_login)
     {

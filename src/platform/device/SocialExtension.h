@@ -3,6 +3,7 @@
 // accounts (or at once, for a named person), a login held between runs, Graph reads, further read permissions, the
 // feed sheet and logout. Every outcome is reported through the signals below, on a later turn of the event loop.
 
+#include "platform/device/ConsentSheet.h"
 #include "platform/device/FeedSheet.h"
 #include "platform/device/HeldLogin.h"
 #include "platform/device/LoginSheet.h"
@@ -61,7 +62,8 @@ public:
     void LoginAs(const QString& name, const QString& readPermissions);
     // A Graph read of the held person ("me", "me/friends", "me/permissions"), with extra query parameters.
     void RequestGraph(const QString& path, const QMap<QString, QString>& params = {});
-    void AskForReadPermission(const QString& permission);
+    // Asks the person on a sheet first, as the network would; a refusal is reported as a failure.
+    void AskForReadPermission(const QString& permission, Stage& stage);
     // `to` is a friend's id, or empty for the person's own wall.
     void OpenFeedDialog(const FeedSheet::Post& post, const QString& to, Stage& stage);
     void Logout();
@@ -86,6 +88,8 @@ private:
     void LoadPicture(const LoginSheet::Person& person);
     void CloseLoginSheet();
     void CloseFeedSheet();
+    void CloseConsentSheet();
+    void PostReadPermission(const QString& permission);
     void PostLogin(HttpClient::Form form);
     void OnLoginAnswer(const QString& text);
     void SendFeed(const FeedSheet::Post& post, const QString& to, bool posted);
@@ -101,6 +105,7 @@ private:
     bool m_loginUnderWay = false;
     std::shared_ptr<LoginSheet> m_loginSheet;
     std::shared_ptr<FeedSheet> m_feedSheet;
+    std::shared_ptr<ConsentSheet> m_consentSheet;
 };
 
 } // namespace platform

@@ -3,6 +3,7 @@
 // keeps the focus of text input, collects what changed and paints only that.
 
 #include "platform/display/DisplayContainer.h"
+#include "platform/motion/Signal.h"
 
 #include <QImage>
 #include <QRegion>
@@ -63,6 +64,8 @@ public:
     // Asks the window to paint now rather than at the next frame (a finger moving a list).
     void RenderNow();
     std::function<void()> m_onPaintNow;
+    // A painted frame has reached the screen; the window says so once the picture is shown.
+    Signal<> m_onFramePresented;
 
     QColor Background() const { return m_background; }
     void SetBackground(QColor color);

@@ -1,6 +1,8 @@
 #include "platform/display/StageWindow.h"
 
 #include "platform/device/Application.h"
+#include "platform/display/SvgPiece.h"
+#include "platform/motion/Ticker.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -47,12 +49,19 @@ void StageWindow::FitToScreen()
     resize(size);
     setMinimumSize(size / 4);
     m_scale = scale;
+    FitPieceCache();
+}
+
+void StageWindow::FitPieceCache()
+{
+    PieceCache::Instance().FitToScreen((QSizeF(m_stage->Size()) * m_scale * devicePixelRatio()).toSize());
 }
 
 void StageWindow::UpdateScale()
 {
     const QSize stageSize = m_stage->Size();
     m_scale = std::min(width() / double(stageSize.width()), height() / double(stageSize.height()));
+    FitPieceCache();
 }
 
 void StageWindow::resizeEvent(QResizeEvent* event)
@@ -92,6 +101,13 @@ void StageWindow::paintEvent(QPaintEvent* event)
     PaintContext context;
     context.deviceScale = m_scale * devicePixelRatio();
     m_stage->Render(painter, context, area);
+    m_painted = true;
+}
+
+void StageWindow::FollowVisibility()
+{
+    // Nobody sees a hidden or minimised window: nothing in it animates until it shows again.
+    Ticker::PauseAll(!isVisible() || !isExposed() || (windowStates() & Qt::WindowMinimized));
 }
 
 void StageWindow::mousePressEvent(QMouseEvent* event)
@@ -181,15 +197,25 @@ bool StageWindow::event(QEvent* event)
             Application::Instance().Deactivate();
         else
             Application::Instance().Activate();
+        FollowVisibility();
         break;
     case QEvent::Expose:
         if (isExposed() && !(windowStates() & Qt::WindowMinimized))
             Application::Instance().Activate();
+        FollowVisibility();
+        break;
+    case QEvent::Hide:
+        Ticker::PauseAll(true);
         break;
     default:
         break;
     }
-    return QRasterWindow::event(event);
+    // The window paints and shows the picture inside its own handling of the event.
+    m_painted = false;
+    const bool handled = QRasterWindow::event(event);
+    if (m_painted)
+        m_stage->m_onFramePresented.Emit();
+    return handled;
 }
 
 } // namespace platform

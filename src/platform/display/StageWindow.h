@@ -1,7 +1,7 @@
 #pragma once
 // The phone-shaped window that shows the stage: 1:1, or scaled down to fit the screen, sharp on HiDPI. The mouse
 // and the first touch point are the finger; Escape and the Back key are the back key; minimising the window sends
-// the app to the background.
+// the app to the background, and while it is hidden or minimised nothing in it animates.
 
 #include "platform/display/Stage.h"
 
@@ -33,10 +33,14 @@ private:
     QPointF StageOffset() const;
     QPointF ToStage(QPointF windowPos) const;
     void UpdateScale();
+    void FollowVisibility();
+    // The piece cache keeps a few screens' worth of pictures at the size they are shown.
+    void FitPieceCache();
 
     Stage::Ptr m_stage;
     double m_scale = 1.0;
     bool m_touching = false;
+    bool m_painted = false;
 };
 
 } // namespace platform

@@ -2,6 +2,7 @@
 
 #include "platform/display/Stage.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -249,14 +250,17 @@ void TextField::PaintContent(QPainter& painter, const PaintContext&) const
     {
         QTextDocument doc;
         doc.setDefaultFont(EffectiveFont());
-        doc.setDefaultStyleSheet(QStringLiteral("body { color: %1; }").arg(m_color.name()));
         doc.setTextWidth(m_box.width());
         doc.setHtml(m_text);
         // Given a rectangle, the document would replace the painter's clip with it and draw over any mask around
-        // the field; the box is added to the clip instead.
+        // the field; the box is added to the clip instead. The field's colour is the palette's text colour: a style
+        // sheet's colour does not reach text outside an element of its own, which would then be drawn black.
         painter.save();
         painter.setClipRect(box, Qt::IntersectClip);
-        doc.drawContents(&painter);
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.palette.setColor(QPalette::Text, m_color);
+        context.clip = box;
+        doc.documentLayout()->draw(&painter, context);
         painter.restore();
         return;
     }
@@ -299,33 +303,39 @@ void TextField::PaintContent(QPainter& painter, const PaintContext&) const
     painter.drawText(box, flags, fitting.drawn);
 
     if (m_input && HasFocus())
-        painter.fillRect(
-            CaretRect(box, flags, m_text.isEmpty() ? QString() : fitting.drawn, QFontMetricsF(fitting.fitted)),
-            m_color);
+        painter.fillRect(CaretRect(box, flags, fitting.drawn, showPlaceholder, QFontMetricsF(fitting.fitted)), m_color);
 }
 
 const TextField::Fitting& TextField::FitToBox() const
 {
     const QString& shown = ShownText();
     const QFont font = EffectiveFont();
+    const bool typing = m_input && !m_text.isEmpty() && HasFocus();
     if (m_fitting && m_fitting->shown == shown && m_fitting->box == m_box && m_fitting->font == font &&
-        m_fitting->fit == m_fit && m_fitting->autoHeight == m_autoHeight)
+        m_fitting->fit == m_fit && m_fitting->autoHeight == m_autoHeight && m_fitting->typing == typing)
         return *m_fitting;
     QFont fitted = font;
     fitted.setPixelSize(static_cast<int>(FittedSize(shown)));
     QString drawn = shown;
     if (!(m_fit == Fit::Wrap || m_autoHeight) && (m_fit == Fit::Ellipsis || m_fit == Fit::Shrink))
-        drawn = QFontMetricsF(fitted).elidedText(shown, Qt::ElideRight, m_box.width());
-    m_fitting = Fitting{shown, m_box, font, m_fit, m_autoHeight, fitted, drawn};
+    {
+        // While typing, the caret needs its room after the last letter.
+        const double room = m_box.width() - (typing ? CARET_WIDTH + CARET_GAP : 0);
+        drawn = QFontMetricsF(fitted).elidedText(shown, typing ? Qt::ElideLeft : Qt::ElideRight, room);
+    }
+    m_fitting = Fitting{shown, m_box, font, m_fit, m_autoHeight, typing, fitted, drawn};
     return *m_fitting;
 }
 
-QRectF TextField::CaretRect(const QRectF& box, int flags, const QString& shownText, const QFontMetricsF& fm) const
+QRectF TextField::CaretRect(const QRectF& box, int flags, const QString& shownText, bool placeholder,
+                            const QFontMetricsF& fm) const
 {
     // After the last letter, or where the first will go; always inside the box, or it would be painted where
     // nothing repaints it.
     double x = box.left() + CARET_GAP;
-    if (!shownText.isEmpty())
+    if (!shownText.isEmpty() && placeholder)
+        x = fm.boundingRect(box, flags, shownText).left() - CARET_GAP - CARET_WIDTH;
+    else if (!shownText.isEmpty())
         x = fm.boundingRect(box, flags, shownText).right() + CARET_GAP;
     else if (m_align == Align::Center)
         x = box.center().x();

@@ -86,6 +86,8 @@ public:
     // once it is fitted to the box.
     const QString& ShownText() const;
     double ShownTextSize() const { return FittedSize(ShownText()); }
+    // The shown text as drawn: cut short with an ellipsis where it does not fit, at its start while typed into.
+    const QString& DrawnText() const { return FitToBox().drawn; }
 
     QRectF ContentBounds() const override;
     void PaintContent(QPainter& painter, const PaintContext& context) const override;
@@ -95,7 +97,9 @@ private:
     void Changed();
     void FitHeight();
     double FittedSize(const QString& text) const;
-    QRectF CaretRect(const QRectF& box, int flags, const QString& shownText, const QFontMetricsF& fm) const;
+    // `shownText` is what is drawn; the caret goes after it, or before it when it is the placeholder.
+    QRectF CaretRect(const QRectF& box, int flags, const QString& shownText, bool placeholder,
+                     const QFontMetricsF& fm) const;
 
     // What fitting the shown text to the box came to, with what it was worked out from: fitting and eliding cost
     // more than drawing, and a field is painted on every frame of anything that moves across it.
@@ -106,6 +110,8 @@ private:
         QFont font;
         Fit fit;
         bool autoHeight;
+        // Being typed into: a text too long for the box then shows its end, where the letters go.
+        bool typing;
         // The font at the size the text is drawn at, and the text as drawn: ending in an ellipsis where it must.
         QFont fitted;
         QString drawn;

@@ -23,12 +23,34 @@ int Ticker::Subscribe(std::weak_ptr<const void> token, std::function<void()> fn)
 {
     m_entries.push_back({++m_nextId, std::move(token), std::move(fn)});
     if (!m_beating && !m_timer.IsActive())
-    {
-        m_startMs = Scheduler::Instance().NowMs();
-        m_beats = 0;
-        ScheduleNext();
-    }
+        Start();
     return m_nextId;
+}
+
+void Ticker::Start()
+{
+    if (m_paused)
+        return;
+    m_startMs = Scheduler::Instance().NowMs();
+    m_beats = 0;
+    ScheduleNext();
+}
+
+void Ticker::PauseAll(bool paused)
+{
+    Frames().SetPaused(paused);
+    Motion().SetPaused(paused);
+}
+
+void Ticker::SetPaused(bool paused)
+{
+    if (m_paused == paused)
+        return;
+    m_paused = paused;
+    if (paused)
+        m_timer.Stop();
+    else if (!m_entries.empty() && !m_beating)
+        Start();
 }
 
 void Ticker::Unsubscribe(int id)
@@ -71,7 +93,7 @@ void Ticker::Beat()
     }
     m_beating = false;
     std::erase_if(m_entries, [](const Entry& e) { return e.token.expired(); });
-    if (!m_entries.empty())
+    if (!m_entries.empty() && !m_paused)
         ScheduleNext();
     else
         m_timer.Stop();

@@ -46,6 +46,8 @@ struct HttpClient::Call
     QNetworkReply* reply = nullptr;
     QByteArray body;
     Timer limit;
+    // How much of the request has gone; the limit starts again whenever it grows, or bytes of the answer come.
+    qint64 sent = 0;
     // Set once an outcome is on its way; a late signal of the transfer is then ignored.
     bool reported = false;
     // Lives as long as the call is wanted: Cancel and the client's end take it away.
@@ -171,10 +173,33 @@ HttpClient::CallId HttpClient::Send(Verb verb, QNetworkRequest request, const QB
     }
     QObject::connect(c.reply, &QNetworkReply::readyRead, m_receiver.get(), [this, id] { OnReadyRead(id); });
     QObject::connect(c.reply, &QNetworkReply::finished, m_receiver.get(), [this, id] { OnFinished(id); });
-    c.limit.Once(m_timeLimitMs, [this, id] { Fail(id, QStringLiteral("No answer within %1 ms").arg(m_timeLimitMs)); });
+    // Bytes moving either way show that the link is alive, however slow: a big form over a slow link takes as long
+    // as it takes, and only a link where nothing moves is given up on. Bytes received re-arm the limit as they are
+    // read; the sending side through its progress, which the transport reports at most every few tenths of a second.
+    QObject::connect(c.reply, &QNetworkReply::uploadProgress, m_receiver.get(),
+                     [this, id](qint64 sent, qint64) { OnUploadProgress(id, sent); });
+    ArmStallLimit(id);
     // Without the query, which may carry an access token.
     qCDebug(lcHttp) << "call" << id << "sent to" << asked.toDisplayString(QUrl::RemoveQuery | QUrl::RemoveUserInfo);
     return id;
+}
+
+void HttpClient::ArmStallLimit(CallId id)
+{
+    const auto it = m_calls.find(id);
+    if (it == m_calls.end() || !it->second->reply)
+        return;
+    it->second->limit.Once(m_timeLimitMs,
+                           [this, id] { Fail(id, QStringLiteral("Nothing moved for %1 ms").arg(m_timeLimitMs)); });
+}
+
+void HttpClient::OnUploadProgress(CallId id, qint64 sent)
+{
+    const auto it = m_calls.find(id);
+    if (it == m_calls.end() || !it->second->reply || sent <= it->second->sent)
+        return;
+    it->second->sent = sent;
+    ArmStallLimit(id);
 }
 
 void HttpClient::OnReadyRead(CallId id)
@@ -183,7 +208,11 @@ void HttpClient::OnReadyRead(CallId id)
     if (it == m_calls.end() || !it->second->reply)
         return;
     Call& c = *it->second;
-    c.body += c.reply->readAll();
+    const QByteArray more = c.reply->readAll();
+    if (more.isEmpty())
+        return;
+    c.body += more;
+    ArmStallLimit(id);
     if (c.maxBytes && c.body.size() > *c.maxBytes)
         Fail(id, QStringLiteral("The answer is longer than %1 bytes").arg(*c.maxBytes));
 }

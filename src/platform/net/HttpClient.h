@@ -1,6 +1,7 @@
 #pragma once
 // Sends the app's HTTP requests (form posts, downloads, bodiless PUTs, probes) over http and https only, each bound to
-// an owner whose going silences it, within a time limit, and reports every outcome on a later turn of the event loop.
+// an owner whose going silences it, given up when no byte has moved for a while, and reports every outcome on a later
+// turn of the event loop.
 
 #include "platform/motion/Owner.h"
 
@@ -37,7 +38,8 @@ public:
     // Names one call, for Cancel; never 0.
     using CallId = quint64;
 
-    // The limit runs from the send to the last byte of the answer; its expiry fails the call.
+    // A call fails when no byte has moved either way for this long: from the send, and again after each byte sent or
+    // received. However long the whole transfer takes, it goes on while bytes move.
     explicit HttpClient(qint64 timeLimitMs = DEFAULT_TIME_LIMIT_MS);
     ~HttpClient();
     HttpClient(const HttpClient&) = delete;
@@ -83,6 +85,8 @@ private:
 
     CallId Send(Verb verb, QNetworkRequest request, const QByteArray& body, const Owner& owner, AnswerFn done,
                 FailFn failed, std::optional<qint64> maxBytes, bool anyStatus);
+    void ArmStallLimit(CallId id);
+    void OnUploadProgress(CallId id, qint64 sent);
     void OnReadyRead(CallId id);
     void OnFinished(CallId id);
     // Ends the transfer at once and reports on the next turn; only the first outcome of a call counts.

@@ -32,11 +32,26 @@ ImageLoader::ImageLoader(qint64 timeLimitMs) : m_client(timeLimitMs) {}
 
 void ImageLoader::Add(const QString& queue, const QUrl& url, Options options)
 {
-    Item item{url, options.container, std::move(options), 0};
     // The container is held weakly from here on, so that a queued download keeps nothing alive.
-    item.options.container.reset();
-    m_queues[queue].waiting.push_back(std::move(item));
+    Target target{options.container, std::move(options)};
+    target.options.container.reset();
+    Queue& named = m_queues[queue];
+    Item* item = Joinable(named, url);
+    if (!item)
+        item = &named.waiting.emplace_back(Item{url, {}, 0});
+    item->targets.push_back(std::move(target));
     Pump(queue);
+}
+
+ImageLoader::Item* ImageLoader::Joinable(Queue& queue, const QUrl& url)
+{
+    for (Item& item : queue.waiting)
+        if (item.url == url)
+            return &item;
+    for (auto& [ticket, item] : queue.running)
+        if (item.url == url)
+            return &item;
+    return nullptr;
 }
 
 void ImageLoader::StartQueue(const QString& queue)
@@ -63,13 +78,22 @@ int ImageLoader::Pending(const QString& queue) const
 
 void ImageLoader::Pump(const QString& name)
 {
+    // Pictures the loader keeps are handed over once the queue is no longer looked at, since a receiver may
+    // cancel it.
+    std::vector<std::pair<Item, QImage>> ready;
     Queue& queue = m_queues[name];
     while (queue.started && queue.running.size() < DOWNLOADS_AT_ONCE && !queue.waiting.empty())
     {
         Item item = std::move(queue.waiting.front());
         queue.waiting.pop_front();
-        if (item.container.expired())
+        std::erase_if(item.targets, [](const Target& target) { return target.container.expired(); });
+        if (item.targets.empty())
             continue;
+        if (const auto kept = m_kept.constFind(item.url); kept != m_kept.constEnd())
+        {
+            ready.emplace_back(std::move(item), *kept);
+            continue;
+        }
         const quint64 ticket = ++m_nextTicket;
         const QUrl url = item.url;
         auto& running = queue.running.emplace(ticket, std::move(item)).first->second;
@@ -86,11 +110,12 @@ void ImageLoader::Pump(const QString& name)
                 if (!item)
                     return;
                 qCInfo(lcImageLoader) << "picture" << item->url.toDisplayString() << "failed:" << message;
-                if (!item->container.expired() && item->options.failed)
-                    item->options.failed(message, item->options.value);
+                Fail(*item, message);
             },
             MAX_PICTURE_BYTES);
     }
+    for (const auto& [item, image] : ready)
+        Deliver(item, image);
 }
 
 std::optional<ImageLoader::Item> ImageLoader::Finish(const QString& name, quint64 ticket)
@@ -107,22 +132,52 @@ std::optional<ImageLoader::Item> ImageLoader::Finish(const QString& name, quint6
 
 void ImageLoader::Land(Item item, const QByteArray& bytes)
 {
-    const auto container = item.container.lock();
-    if (!container)
-        return;
     const QImage image = DecodePicture(bytes);
     if (image.isNull())
     {
         qCInfo(lcImageLoader) << "not a picture:" << item.url.toDisplayString();
-        if (item.options.failed)
-            item.options.failed(QStringLiteral("Not a picture"), item.options.value);
+        Fail(item, QStringLiteral("Not a picture"));
         return;
     }
-    auto bitmap = Bitmap::Create(image);
-    Place(*bitmap, item.options);
-    container->AddChild(bitmap);
-    if (item.options.done)
-        item.options.done(bitmap, item.options.value);
+    Keep(item.url, image);
+    Deliver(item, image);
+}
+
+void ImageLoader::Deliver(const Item& item, const QImage& image)
+{
+    for (const Target& target : item.targets)
+    {
+        const auto container = target.container.lock();
+        if (!container)
+            continue;
+        // Each container gets a bitmap of its own over the one shared picture.
+        auto bitmap = Bitmap::Create(image);
+        Place(*bitmap, target.options);
+        container->AddChild(bitmap);
+        if (target.options.done)
+            target.options.done(bitmap, target.options.value);
+    }
+}
+
+void ImageLoader::Fail(const Item& item, const QString& message)
+{
+    for (const Target& target : item.targets)
+        if (!target.container.expired() && target.options.failed)
+            target.options.failed(message, target.options.value);
+}
+
+void ImageLoader::Keep(const QUrl& url, const QImage& image)
+{
+    if (m_kept.contains(url) || image.sizeInBytes() > MAX_KEPT_BYTES)
+        return;
+    m_kept.insert(url, image);
+    m_keptOrder.push_back(url);
+    m_keptBytes += image.sizeInBytes();
+    while (m_keptBytes > MAX_KEPT_BYTES)
+    {
+        m_keptBytes -= m_kept.take(m_keptOrder.front()).sizeInBytes();
+        m_keptOrder.pop_front();
+    }
 }
 
 void ImageLoader::Place(Bitmap& bitmap, const Options& options)

@@ -1,12 +1,16 @@
 #pragma once
 // Loads web pictures into display containers through named queues: a queue starts its downloads when asked, a few
 // at a time, and is cancelled and emptied as a whole, so that a screen that goes takes its downloads with it.
+// A picture is fetched once: every container that asks for the same address while it loads gets it from the one
+// download, and one that asks later gets the picture the loader keeps.
 
 #include "platform/display/Bitmap.h"
 #include "platform/display/DisplayContainer.h"
 #include "platform/motion/Owner.h"
 #include "platform/net/HttpClient.h"
 
+#include <QHash>
+#include <QImage>
 #include <QPointF>
 #include <QSizeF>
 #include <QString>
@@ -17,6 +21,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <vector>
 
 namespace platform
 {
@@ -26,6 +31,8 @@ class ImageLoader : public Owner
 public:
     static constexpr int DOWNLOADS_AT_ONCE = 3;
     static constexpr qint64 MAX_PICTURE_BYTES = 8 * 1024 * 1024;
+    // The decoded pictures kept for later askers; the oldest go first beyond this.
+    static constexpr qint64 MAX_KEPT_BYTES = 16 * 1024 * 1024;
 
     enum class Stretch
     {
@@ -70,11 +77,17 @@ public:
     int Pending(const QString& queue) const;
 
 private:
+    // One container that waits for a picture.
+    struct Target
+    {
+        std::weak_ptr<DisplayContainer> container;
+        Options options;
+    };
+    // One download, and everyone in its queue who waits for it.
     struct Item
     {
         QUrl url;
-        std::weak_ptr<DisplayContainer> container;
-        Options options;
+        std::vector<Target> targets;
         HttpClient::CallId call = 0;
     };
     struct Queue
@@ -87,12 +100,21 @@ private:
     void Pump(const QString& name);
     // Takes a running download out of its queue and lets the next one start.
     std::optional<Item> Finish(const QString& name, quint64 ticket);
-    static void Land(Item item, const QByteArray& bytes);
+    // The download of the address in the queue that a new asker can join, waiting or running.
+    Item* Joinable(Queue& queue, const QUrl& url);
+    void Land(Item item, const QByteArray& bytes);
+    static void Deliver(const Item& item, const QImage& image);
+    static void Fail(const Item& item, const QString& message);
     static void Place(Bitmap& bitmap, const Options& options);
+    void Keep(const QUrl& url, const QImage& image);
 
     HttpClient m_client;
     std::map<QString, Queue> m_queues;
     quint64 m_nextTicket = 0;
+    // Pictures already fetched, by address, and the order in which they came.
+    QHash<QUrl, QImage> m_kept;
+    std::deque<QUrl> m_keptOrder;
+    qint64 m_keptBytes = 0;
 };
 
 } // namespace platform

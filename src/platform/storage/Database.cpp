@@ -3,6 +3,7 @@
 #include "platform/storage/StorageFolder.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QLoggingCategory>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -23,6 +24,7 @@ namespace platform
 namespace
 {
 const QString DRIVER = QStringLiteral("QSQLITE");
+const QString IN_MEMORY = QStringLiteral(":memory:");
 
 // From the database's thread: runs fn on the UI thread, on a later turn, while guard lives.
 void Tell(const std::weak_ptr<char>& guard, std::function<void()> fn)
@@ -44,21 +46,44 @@ struct Database::Connection
     QString name;
     // Known once the open has run; what every later statement fails with when it did not open.
     QString openError;
+    // Set when the file could not be opened and the database lives in memory instead.
+    bool inMemory = false;
     // Set by the UI thread when the database goes: what has not begun by then is not run.
     std::atomic<bool> closing = false;
 
     QString Open()
     {
+        openError.clear();
         if (path.isEmpty())
             openError = QStringLiteral("The storage folder is not set");
-        else
+        else if (!OpenAt(inMemory ? IN_MEMORY : path))
         {
-            QSqlDatabase db = QSqlDatabase::addDatabase(DRIVER, name);
-            db.setDatabaseName(path);
-            if (!db.open())
-                openError = db.lastError().text();
+            qCWarning(lcDatabase) << "cannot open" << path << ":" << openError << "; it is kept in memory";
+            inMemory = true;
+            openError.clear();
+            OpenAt(IN_MEMORY);
         }
         return openError;
+    }
+
+    bool OpenAt(const QString& file)
+    {
+        Close();
+        QSqlDatabase db = QSqlDatabase::addDatabase(DRIVER, name);
+        db.setDatabaseName(file);
+        if (db.open())
+            return true;
+        openError = db.lastError().text();
+        return false;
+    }
+
+    void MoveAside() const
+    {
+        const QString aside = path + QLatin1String(DAMAGED_SUFFIX);
+        QFile::remove(aside);
+        if (!QFile::rename(path, aside))
+            QFile::remove(path);
+        qCWarning(lcDatabase) << "a damaged database was moved aside to" << aside;
     }
 
     void Close()
@@ -142,7 +167,7 @@ void Database::Open(const Owner& owner, OpenedFn opened, FailFn failed)
         [this, connection = m_connection, guard = std::weak_ptr<char>(m_alive)]
         {
             const QString error = connection->Open();
-            Tell(guard, [this, error] { OnOpened(error); });
+            Tell(guard, [this, error, inMemory = connection->inMemory] { OnOpened(error, inMemory); });
         },
         Qt::QueuedConnection);
     for (Statement& statement : m_unsent)
@@ -150,9 +175,43 @@ void Database::Open(const Owner& owner, OpenedFn opened, FailFn failed)
     m_unsent.clear();
 }
 
-void Database::OnOpened(const QString& error)
+void Database::MoveAsideAndRenew(const Owner& owner, OpenedFn opened, FailFn failed)
+{
+    Reopen(Reopening::MoveAside, owner, std::move(opened), std::move(failed));
+}
+
+void Database::KeepInMemory(const Owner& owner, OpenedFn opened)
+{
+    Reopen(Reopening::InMemory, owner, std::move(opened), {});
+}
+
+void Database::Reopen(Reopening how, const Owner& owner, OpenedFn opened, FailFn failed)
+{
+    if (m_state == State::Closed)
+        return Open(owner, std::move(opened), std::move(failed));
+    m_state = State::Opening;
+    m_opening = {owner.LifeToken(), std::move(opened), std::move(failed)};
+    // Queued behind the statements already sent, which still run on the file they were meant for.
+    QMetaObject::invokeMethod(
+        m_worker.get(),
+        [this, how, connection = m_connection, guard = std::weak_ptr<char>(m_alive)]
+        {
+            connection->Close();
+            if (how == Reopening::MoveAside && !connection->inMemory)
+                connection->MoveAside();
+            if (how == Reopening::InMemory)
+                connection->inMemory = true;
+            const QString error = connection->Open();
+            Tell(guard, [this, error, inMemory = connection->inMemory] { OnOpened(error, inMemory); });
+        },
+        Qt::QueuedConnection);
+}
+
+void Database::OnOpened(const QString& error, bool inMemory)
 {
     const Opening opening = std::exchange(m_opening, {});
+    if (inMemory && !std::exchange(m_bInMemory, true))
+        StorageFolder::Instance().ReportUnusable();
     m_state = error.isEmpty() ? State::Open : State::Failed;
     if (m_state == State::Failed)
         qCWarning(lcDatabase) << "cannot open" << m_connection->path << ":" << error;

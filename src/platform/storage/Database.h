@@ -1,7 +1,8 @@
 #pragma once
 // The app's SQLite database in the storage folder: opened and run on a thread of its own, so that the disk's waits
 // never hold up the screen, its statements one at a time in the order given, with every value bound by name, and
-// each outcome reported to an owner on the UI thread, in the same order, on a later turn of the event loop.
+// each outcome reported to an owner on the UI thread, in the same order, on a later turn of the event loop. A file
+// that cannot be opened at all gives way to a database in memory, so that the run goes on without keeping it.
 
 #include "platform/motion/Owner.h"
 
@@ -24,6 +25,8 @@ class Database
 {
 public:
     static constexpr auto FILE_NAME = "qvdetailsdb.db";
+    // What a damaged file is renamed to, beside the fresh one; a later damage replaces it.
+    static constexpr auto DAMAGED_SUFFIX = ".damaged";
 
     using Rows = QList<QVariantMap>;
     using OpenedFn = std::function<void()>;
@@ -40,6 +43,14 @@ public:
     // Opens the file off the UI thread; statements issued before then wait for it.
     void Open(const Owner& owner, OpenedFn opened, FailFn failed);
     bool IsOpen() const { return m_state == State::Open; }
+    // True once the file could not be used and the database lives in memory, for this run only.
+    bool IsInMemory() const { return m_bInMemory; }
+
+    // For a file that opened but is damaged: it is moved aside and a fresh one opened in its place. Statements
+    // issued from now on run on the fresh one; `opened` or `failed` tells how the new open went.
+    void MoveAsideAndRenew(const Owner& owner, OpenedFn opened, FailFn failed);
+    // For a folder that takes no file: the database goes on in memory. Statements issued from now on run there.
+    void KeepInMemory(const Owner& owner, OpenedFn opened);
 
     // Queues a statement. Values are bound to the statement's :name placeholders (a key may be given with or without
     // the colon), never written into its text. Rows come back as maps of column name to value.
@@ -74,11 +85,18 @@ private:
     // The connection, which lives and is used on the database's own thread only.
     struct Connection;
 
+    enum class Reopening
+    {
+        MoveAside,
+        InMemory
+    };
+    void Reopen(Reopening how, const Owner& owner, OpenedFn opened, FailFn failed);
     void Send(Statement statement);
-    void OnOpened(const QString& error);
+    void OnOpened(const QString& error, bool inMemory);
     void OnRan(const Rows& rows, const std::optional<QString>& error);
 
     State m_state = State::Closed;
+    bool m_bInMemory = false;
     Opening m_opening;
     // Statements issued before Open, to be sent once it is.
     std::deque<Statement> m_unsent;

@@ -10,6 +10,7 @@
 #include "core/VozuRedaruv.h"
 #include "core/entries/EventEntry.h"
 #include "core/ui/header/HeaderUI.h"
+#include "core/ui/overlays/NotificationsUI.h"
 #include "core/wrappers/AssetsWrapper.h"
 
 #include <utility>
@@ -405,6 +406,14 @@ void RecordAMessageMain::OnUnlikingSessionDone()
 {
     if (m_uiManager)
         m_uiManager->OnSessionUnliked();
+}
+
+void RecordAMessageMain::OnLikeRequestFailed(bool wasLike)
+{
+    if (m_uiManager)
+        m_uiManager->OnLikeRequestFailed();
+    if (Main* hub = Main::GetInstance())
+        hub->ShowNotificationsUI(NotificationsUI::ERROR_ICON, wasLike ? LIKE_FAILED : UNLIKE_FAILED, true);
 }
 
 void RecordAMessageMain::CheckForSessionChanges()

@@ -26,6 +26,9 @@ class RecordAMessageMain : public IExperience
 {
 public:
     using Ptr = std::shared_ptr<RecordAMessageMain>;
+    inline static const QString LIKE_FAILED = QStringLiteral("Sorry! Your like could not be saved. Please try again.");
+    inline static const QString UNLIKE_FAILED =
+        QStringLiteral("Sorry! Your like could not be taken back. Please try again.");
 
     RecordAMessageMain();
     ~RecordAMessageMain() override;
@@ -84,6 +87,8 @@ public:
     void OnUnlikeButtonClicked();
     void OnLikingSessionDone();
     void OnUnlikingSessionDone();
+    // A like (or, with false, an unlike) that failed or was refused: the user is told and may tap again.
+    void OnLikeRequestFailed(bool wasLike);
     void CheckForSessionChanges();
 
     // The states' actions, run by the experience's state machine.

@@ -3,6 +3,7 @@
 #include "core/Main.h"
 #include "core/VozuRedaruv.h"
 #include "core/entries/AssetEntry.h"
+#include "core/ui/overlays/NotificationsUI.h"
 #include "core/utilities/Art.h"
 #include "core/utilities/Controls.h"
 #include "core/utilities/CustomLoader.h"
@@ -51,6 +52,17 @@ void PlayFromStart(const std::vector<MovieClip::Ptr>& animations, int index)
     animations[size_t(index)]->GotoAndPlay(SceneRenderer::REST_FRAME);
 }
 
+// Keeps the entries of the messages marked to keep, in their order.
+template <typename List> void KeepOnly(List& list, const std::vector<bool>& keep)
+{
+    List kept;
+    size_t index = 0;
+    for (const auto& entry : list)
+        if (index < keep.size() && keep[index++])
+            kept.push_back(entry);
+    list = std::move(kept);
+}
+
 // Neither a holder nor anything on it takes a touch: the scene moves only when it is told to.
 void TakeNoTouch(DisplayContainer& node)
 {
@@ -75,6 +87,8 @@ void SceneRenderer::Build()
         m_lstBackgroundIDs << recording->BGID();
         m_lstUserNames << recording->FirstName() + QLatin1Char(' ') + recording->LastName();
         m_lstUserIDs << recording->FBID();
+        m_lstShowable.push_back(true);
+        m_lstVoiceIndices.push_back(static_cast<int>(voiceAddresses.size()));
         voiceAddresses << recording->URL();
         if (m_lstCharacterIDs.size() == 1 && hub)
             VozuRedaruv::GetInstance()->SetFBShareImageURL(hub->GetAssetNameFromAssetID(recording->CharID()) +
@@ -85,6 +99,9 @@ void SceneRenderer::Build()
         m_iLoadingNumber = 1;
         LoadCharacterAndBG(m_lstCharacterIDs.first(), m_lstBackgroundIDs.first());
     }
+    else
+        // Nothing to load: the scene says so at the first frame.
+        m_iSoundsCheck = AddListener(Events::ENTER_FRAME, *this, [this](Event&) { CheckForSoundsLoaded(); });
     // Every voice loads at once, while the pictures go one message at a time.
     if (SoundManager* sounds = SoundManager::GetInstance())
         sounds->AddSoundURLForDownload(voiceAddresses);
@@ -106,11 +123,12 @@ void SceneRenderer::LoadCharacterAndBG(const QString& characterID, const QString
             if (!background && id == backgroundID)
                 background = asset.get();
         }
-    if (background)
-        m_lstBGSoundKeys << backgroundID;
-    LoadAsset(character, CHARACTER_HOLDER, [this](const DisplayContainer::Ptr& holder) { OnCharacterLoaded(holder); });
+    // One key a message, so that a background without a sound never lends a later message another's loop.
+    m_lstBGSoundKeys << (background ? backgroundID : QString());
+    LoadAsset(character, CHARACTER_HOLDER,
+              [this](const DisplayContainer::Ptr& holder, bool found) { OnCharacterLoaded(holder, found); });
     LoadAsset(background, BACKGROUND_HOLDER,
-              [this](const DisplayContainer::Ptr& holder) { OnBackgroundLoaded(holder); });
+              [this](const DisplayContainer::Ptr& holder, bool found) { OnBackgroundLoaded(holder, found); });
 }
 
 void SceneRenderer::LoadAsset(const AssetEntry* asset, const QString& holderName, LoadedFn loaded)
@@ -120,7 +138,7 @@ void SceneRenderer::LoadAsset(const AssetEntry* asset, const QString& holderName
     if (!bytes)
     {
         qCWarning(lcScene) << "no cached file for" << holderName << (asset ? asset->AssetID() : -1);
-        loaded(DisplayContainer::Create());
+        loaded(DisplayContainer::Create(), false);
         return;
     }
     auto loader = CustomLoader::Create();
@@ -132,25 +150,29 @@ void SceneRenderer::LoadAsset(const AssetEntry* asset, const QString& holderName
             auto holder = done.Content()->FindAs<DisplayContainer>(holderName);
             if (!holder)
                 qCWarning(lcScene) << done.Url() << "has no" << holderName;
-            loaded(holder ? holder : DisplayContainer::Create());
+            loaded(holder ? holder : DisplayContainer::Create(), holder != nullptr);
         },
         [holderName, loaded](CustomLoader& refused)
         {
             qCWarning(lcScene) << refused.Url() << "refused:" << refused.Error();
-            loaded(DisplayContainer::Create());
+            loaded(DisplayContainer::Create(), false);
         });
 }
 
-void SceneRenderer::OnCharacterLoaded(const DisplayContainer::Ptr& holder)
+void SceneRenderer::OnCharacterLoaded(const DisplayContainer::Ptr& holder, bool found)
 {
+    if (!found)
+        m_lstShowable[m_lstCharacterMCs.size()] = false;
     holder->RemoveFromParent();
     m_lstCharacterMCs.push_back(holder);
     m_lstCharacterAnimations.push_back(InnerAnimation(holder, CHARACTER));
     m_bCharacterLoaded = true;
 }
 
-void SceneRenderer::OnBackgroundLoaded(const DisplayContainer::Ptr& holder)
+void SceneRenderer::OnBackgroundLoaded(const DisplayContainer::Ptr& holder, bool found)
 {
+    if (!found)
+        m_lstShowable[m_lstBackgroundMCs.size()] = false;
     holder->RemoveFromParent();
     BackgroundPage::KeepToPage(*holder);
     m_lstBackgroundMCs.push_back(holder);
@@ -182,13 +204,59 @@ void SceneRenderer::CheckForPairLoaded()
 
 void SceneRenderer::CheckForSoundsLoaded()
 {
-    if (!AllSoundsHaveBeenDownloaded())
+    if (CountOfMessages() > 0 && !AllSoundsHaveBeenDownloaded())
         return;
     RemoveListener(m_iSoundsCheck);
     m_iSoundsCheck = 0;
     m_bCharactersLoaded = true;
     m_bBackgroundsLoaded = true;
-    BuildScene();
+    if (KeepPlayableMessages())
+        BuildScene();
+}
+
+bool SceneRenderer::KeepPlayableMessages()
+{
+    Main* hub = Main::GetInstance();
+    const SoundManager* sounds = SoundManager::GetInstance();
+    const int count = CountOfMessages();
+    if (count > 0 && sounds && sounds->FailedCount() >= count)
+    {
+        // Not one voice came: there is nothing to play, and the user goes back to the card list.
+        if (hub)
+        {
+            hub->RemoveLoadingUI();
+            hub->ShowNotificationsUI(NotificationsUI::ERROR_ICON, VOICES_UNAVAILABLE, true);
+            const auto keepAlive = shared_from_this();
+            hub->ChangeStateToDashboard();
+        }
+        return false;
+    }
+    std::vector<bool> playable(static_cast<size_t>(count));
+    for (size_t i = 0; i < playable.size(); ++i)
+        playable[i] = m_lstShowable[i] && sounds && sounds->HasVoice(m_lstVoiceIndices[i]);
+    KeepOnly(m_lstCharacterIDs, playable);
+    KeepOnly(m_lstBackgroundIDs, playable);
+    KeepOnly(m_lstUserNames, playable);
+    KeepOnly(m_lstUserIDs, playable);
+    KeepOnly(m_lstBGSoundKeys, playable);
+    KeepOnly(m_lstVoiceIndices, playable);
+    KeepOnly(m_lstShowable, playable);
+    KeepOnly(m_lstCharacterMCs, playable);
+    KeepOnly(m_lstBackgroundMCs, playable);
+    KeepOnly(m_lstCharacterAnimations, playable);
+    KeepOnly(m_lstBackgroundAnimations, playable);
+    const int kept = CountOfMessages();
+    if (!hub)
+        return true;
+    if (kept == 0)
+    {
+        // The controls still come, so that the user can add a message or leave with the back key.
+        hub->RemoveLoadingUI();
+        hub->ShowNotificationsUI(NotificationsUI::INFO_ICON, NOTHING_TO_PLAY, true);
+    }
+    else if (kept < count)
+        hub->ShowNotificationsUI(NotificationsUI::ERROR_ICON, MESSAGES_SKIPPED, true);
+    return true;
 }
 
 bool SceneRenderer::AllSoundsHaveBeenDownloaded() const
@@ -211,6 +279,12 @@ void SceneRenderer::BuildScene()
                                   FULL_PERCENT, false);
     m_mainHolder->SetPosition(FullWidth() / 2, headerHeight);
 
+    if (CountOfMessages() == 0)
+    {
+        if (RecordAMessageMain* controller = RecordAMessageMain::GetInstance())
+            controller->ShowPlaybackUI();
+        return;
+    }
     const auto bgHolder = controls::Part(m_mainHolder, QStringLiteral("BGHolder"));
     const auto charHolder = controls::Part(m_mainHolder, QStringLiteral("CharHolder"));
     if (!bgHolder || !charHolder)
@@ -255,7 +329,7 @@ void SceneRenderer::OnBackgroundIndexChanged(bool fromStrip)
     const int index = fromStrip && m_bgScroller ? m_bgScroller->GetCurrentIndex() : 0;
     // The first message never starts a background sound, so sending the strips home is silent; from the second on,
     // a background without a sound leaves the one playing going.
-    if (index != 0 && index < m_lstBGSoundKeys.size())
+    if (index != 0 && index < m_lstBGSoundKeys.size() && !m_lstBGSoundKeys.at(index).isEmpty())
         if (SoundManager* sounds = SoundManager::GetInstance())
             sounds->PlayBGSound(m_lstBGSoundKeys.at(index));
     PlayFromStart(m_lstBackgroundAnimations, index);
@@ -265,6 +339,13 @@ void SceneRenderer::OnBackgroundIndexChanged(bool fromStrip)
 
 void SceneRenderer::PlayPlayback(int index)
 {
+    // A card left with nothing to play ends at once, so that the controls do not wait for a message.
+    if (IsSceneBuilt() && CountOfMessages() == 0)
+    {
+        if (RecordAMessageMain* controller = RecordAMessageMain::GetInstance())
+            controller->ShowReplayPlaybackUI();
+        return;
+    }
     m_iPlayingNumber = index + 1;
     PlayMessage(m_iPlayingNumber);
 }
@@ -275,7 +356,7 @@ void SceneRenderer::PlayMessage(int number)
         return;
     const int index = number - 1;
     if (SoundManager* sounds = SoundManager::GetInstance())
-        sounds->PlaySound(index);
+        sounds->PlaySound(m_lstVoiceIndices[static_cast<size_t>(index)]);
     m_charScroller->SetInitialSelection(index);
     m_bgScroller->SetInitialSelection(index);
     if (RecordAMessageMain* controller = RecordAMessageMain::GetInstance())
@@ -378,6 +459,8 @@ void SceneRenderer::TearDown()
     m_lstUserNames.clear();
     m_lstUserIDs.clear();
     m_lstBGSoundKeys.clear();
+    m_lstShowable.clear();
+    m_lstVoiceIndices.clear();
     m_lstCharacterMCs.clear();
     m_lstBackgroundMCs.clear();
     m_lstCharacterAnimations.clear();

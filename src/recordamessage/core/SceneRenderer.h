@@ -25,6 +25,11 @@ public:
     using Ptr = std::shared_ptr<SceneRenderer>;
 
     inline static const QString LOADING_VOICES_TEXT = QStringLiteral("Loading Voice Messages..");
+    inline static const QString MESSAGES_SKIPPED =
+        QStringLiteral("Sorry! Some messages of this card could not be loaded, so they are left out.");
+    inline static const QString VOICES_UNAVAILABLE =
+        QStringLiteral("Sorry! The messages of this card could not be loaded. Please try again later.");
+    inline static const QString NOTHING_TO_PLAY = QStringLiteral("This card has no messages to play yet.");
     // The controls' bottom bar takes this share of the screen height; the scene fills the band above it.
     static constexpr double BOTTOM_BAR_SHARE = 0.08;
     // The rest pose of every animation.
@@ -50,17 +55,21 @@ protected:
     void TearDown() override;
 
 private:
-    using LoadedFn = std::function<void(const platform::DisplayContainer::Ptr& holder)>;
+    // The holder of a loaded animation, and whether it is the asset's own (false: an empty stand-in).
+    using LoadedFn = std::function<void(const platform::DisplayContainer::Ptr& holder, bool found)>;
 
     void LoadCharacterAndBG(const QString& characterID, const QString& backgroundID);
     // Turns one cached asset file into the named holder of its animation; a file that is missing, refused or
     // without its holder gives an empty holder, so that one broken piece cannot keep the whole card from playing.
     void LoadAsset(const AssetEntry* asset, const QString& holderName, LoadedFn loaded);
-    void OnCharacterLoaded(const platform::DisplayContainer::Ptr& holder);
-    void OnBackgroundLoaded(const platform::DisplayContainer::Ptr& holder);
+    void OnCharacterLoaded(const platform::DisplayContainer::Ptr& holder, bool found);
+    void OnBackgroundLoaded(const platform::DisplayContainer::Ptr& holder, bool found);
     void CheckForPairLoaded();
     void CheckForSoundsLoaded();
     bool AllSoundsHaveBeenDownloaded() const;
+    // Once every load has ended: drops the messages whose pictures or voice did not come and tells the user;
+    // false when the card cannot be played at all and the user has been taken out of it.
+    bool KeepPlayableMessages();
     void BuildScene();
     void OnCharacterIndexChanged();
     void OnBackgroundIndexChanged(bool fromStrip);
@@ -75,7 +84,12 @@ private:
     QStringList m_lstBackgroundIDs;
     QStringList m_lstUserNames;
     QStringList m_lstUserIDs;
+    // The background id of each message, by which its background sound is found; empty where the background is
+    // not among the mood's assets.
     QStringList m_lstBGSoundKeys;
+    // Per message: whether both its pictures are the assets' own, and which voice of the batch it plays.
+    std::vector<bool> m_lstShowable;
+    std::vector<int> m_lstVoiceIndices;
     std::vector<platform::DisplayObject::Ptr> m_lstCharacterMCs;
     std::vector<platform::DisplayObject::Ptr> m_lstBackgroundMCs;
     // The inner animations of the holders above (none where a holder has none).

@@ -88,8 +88,10 @@ QBuffer& MicManager::SoundByteArray()
 
 void MicManager::StartRecording_ANE()
 {
-    if (m_mediaControl)
-        m_mediaControl->StartRecordingAndroid();
+    if (!m_mediaControl)
+        return;
+    m_bRecordingAsked = true;
+    m_mediaControl->StartRecordingAndroid();
 }
 
 void MicManager::StopRecording_ANE()
@@ -98,6 +100,7 @@ void MicManager::StopRecording_ANE()
         return;
     m_mediaControl->StopRecordingAndroid();
     m_bIsRecording = false;
+    m_bRecordingAsked = false;
     // No byte of an earlier take may survive into this one, whatever the fetch gives.
     m_baMessageInput.close();
     m_baMessageInput.setData(QByteArray());
@@ -142,6 +145,7 @@ void MicManager::StopRecordingWithoutFetching()
         return;
     m_mediaControl->StopRecordingAndroid();
     m_bIsRecording = false;
+    m_bRecordingAsked = false;
 }
 
 void MicManager::AppMinimizedHandler()
@@ -181,6 +185,7 @@ void MicManager::OnMicInitialized(const MediaEvent& /*event*/)
 void MicManager::OnMicNotFound(const MediaEvent& /*event*/)
 {
     m_bIsRecording = false;
+    m_bRecordingAsked = false;
     ShowError(NO_VOICE_INPUT);
 }
 
@@ -188,6 +193,17 @@ void MicManager::OnMicMuted(const MediaEvent& /*event*/) {}
 
 void MicManager::OnException(const MediaEvent& event)
 {
+    if (!m_bRecordingAsked)
+    {
+        // Nothing was recording, so the take could not be played: the listen ends and the take stays.
+        m_bIsSelfPlaybackOn = false;
+        if (auto* experience = RecordAMessageMain::GetInstance())
+            experience->SelfPlaybackCompleted();
+        if (Main* hub = Main::GetInstance())
+            hub->ShowNotificationsUI(NotificationsUI::WARNING_ICON, TAKE_CANNOT_PLAY, true);
+        return;
+    }
+    m_bRecordingAsked = false;
     const QString text = ExceptionText(event.data);
     if (m_mediaControl)
         m_mediaControl->StopRecordingAndroid();

@@ -26,6 +26,9 @@ public:
 
     inline static const QString NO_VOICE_INPUT =
         QStringLiteral("No voice input detected. Record louder OR check if your mic is in use by another app.");
+    // A listen that the device cannot play is no failed recording: the take stays.
+    inline static const QString TAKE_CANNOT_PLAY = QStringLiteral(
+        "Sorry! Your message can't be played on this device, but it is kept. You can still continue or discard it.");
     inline static const QString EXCEPTION_RETRY = QStringLiteral("Oops! Something went wrong. Please retry.");
     inline static const QString EXCEPTION_RECORD_AGAIN =
         QStringLiteral("Oops! Something went wrong. Please record your message again.");
@@ -70,6 +73,8 @@ private:
     QBuffer m_baMessageInput;
     bool m_bIsRecording = false;
     bool m_bIsSelfPlaybackOn = false;
+    // From a start until its stop: an "Exception" in this time is about the recording, any other about a listen.
+    bool m_bRecordingAsked = false;
     QString m_strCreationError;
 };
 

@@ -47,6 +47,14 @@ void Log(const QString& message)
         hub->AddToConsole(message);
 }
 
+// A like or unlike that did not go through: the card is as before the tap, and the controls hear of it.
+void LikeNotDone(bool wasLike, const QString& why)
+{
+    Log(why);
+    if (RecordAMessageMain* experience = Experience())
+        experience->OnLikeRequestFailed(wasLike);
+}
+
 std::optional<QJsonObject> AsObject(const QString& text)
 {
     const QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8());
@@ -244,15 +252,17 @@ void PHPManager::OnLikedASession()
          {QStringLiteral("fname"), user.FirstName()},
          {QStringLiteral("lname"), user.LastName()}},
         nullptr, [this](const QString& text) { OnLikeAnswer(text); },
-        [](const QString& message) { Log(QStringLiteral("like failed: ") + message); });
+        [](const QString& message) { LikeNotDone(true, QStringLiteral("like failed: ") + message); });
 }
 
 void PHPManager::OnLikeAnswer(const QString& text)
 {
     VozuRedaruv* store = VozuRedaruv::GetInstance();
     // A refused like is no end date: the card stays as the server has it.
-    if (!store || text.trimmed() == ANSWER_REFUSED)
-        return Log(QStringLiteral("like refused"));
+    if (!store)
+        return;
+    if (text.trimmed() == ANSWER_REFUSED)
+        return LikeNotDone(true, QStringLiteral("like refused"));
     const auto& user = *store->LocalUserFBEntry();
     const SessionData::Ptr card = store->CurrentSessionData();
     auto like = std::make_shared<SessionLikes>();
@@ -277,14 +287,17 @@ void PHPManager::OnUnlikedASession()
         {{QStringLiteral("fbid"), store->LocalUserFBEntry()->FBID()},
          {QStringLiteral("ssid"), Decimal(store->CurrentSessionData()->SessionID())}},
         nullptr,
-        [](const QString&)
+        [](const QString& text)
         {
+            // A refusal leaves the like on the server, so the card keeps it too.
+            if (text.trimmed() == ANSWER_REFUSED)
+                return LikeNotDone(false, QStringLiteral("unlike refused"));
             if (const VozuRedaruv* store = VozuRedaruv::GetInstance())
                 store->CurrentSessionData()->RemoveLocalUsersLike();
             if (RecordAMessageMain* experience = Experience())
                 experience->OnUnlikingSessionDone();
         },
-        [](const QString& message) { Log(QStringLiteral("unlike failed: ") + message); });
+        [](const QString& message) { LikeNotDone(false, QStringLiteral("unlike failed: ") + message); });
 }
 
 void PHPManager::GetCurrentSessionDataForSessionChanges()

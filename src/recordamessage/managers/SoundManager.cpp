@@ -5,11 +5,14 @@
 #include "core/wrappers/AssetsWrapper.h"
 #include "recordamessage/core/RecordAMessageMain.h"
 
+#include <QLoggingCategory>
 #include <QUrl>
 
 #include <algorithm>
 
 #include <cmath>
+
+Q_LOGGING_CATEGORY(lcSounds, "vr.experience.sounds")
 
 namespace recordamessage
 {
@@ -49,31 +52,62 @@ void SoundManager::AddSoundURLForDownload(const QStringList& urls)
 {
     // The sounds of an earlier batch go with their loads, which then fall silent.
     m_lstVoices.clear();
+    m_lstVoiceEnded.assign(static_cast<size_t>(urls.size()), false);
     m_iRequestedCount = static_cast<int>(urls.size());
+    if (!urls.isEmpty())
+        m_stallTimer.Once(BATCH_STALL_MS, [this] { OnBatchStalled(); });
     for (const QString& url : urls)
     {
+        const size_t index = m_lstVoices.size();
         auto voice = std::make_shared<platform::StreamedSound>(m_client);
-        voice->m_onComplete.Connect(*this, [this] { OnVoiceLoaded(); });
+        voice->m_onComplete.Connect(*this, [this, index] { OnVoiceEnded(index, true); });
+        // A voice that cannot be had (an error answer, a cut-off file, no server) ends the same way, without a
+        // sound, so that the card plays what did arrive.
+        voice->m_onIOError.Connect(*this, [this, index](const QString&) { OnVoiceEnded(index, false); });
         m_lstVoices.push_back(voice);
         voice->Load(QUrl(url));
     }
 }
 
-void SoundManager::OnVoiceLoaded()
+bool SoundManager::HasVoice(int index) const
 {
+    return index >= 0 && index < VoiceCount() && m_lstVoices[static_cast<size_t>(index)]->IsLoaded();
+}
+
+void SoundManager::OnVoiceEnded(size_t index, bool arrived)
+{
+    if (index >= m_lstVoiceEnded.size() || m_lstVoiceEnded[index])
+        return;
+    m_lstVoiceEnded[index] = true;
     ++m_iCompletedCount;
+    if (!arrived)
+        ++m_iFailedCount;
     Main* hub = Main::GetInstance();
     if (m_iCompletedCount == m_iRequestedCount)
     {
+        m_stallTimer.Stop();
         if (hub)
             hub->RemoveLoadingUI();
         m_bAllSoundsHaveBeenDownloaded = true;
         return;
     }
+    m_stallTimer.Once(BATCH_STALL_MS, [this] { OnBatchStalled(); });
     const auto percent = static_cast<int>(std::floor(m_iCompletedCount * WHOLE / m_iRequestedCount + 0.5));
     if (hub)
         hub->ShowLoadingUI(LOADING_VOICES + QString::number(percent) + PERCENT);
     m_bAllSoundsHaveBeenDownloaded = false;
+}
+
+void SoundManager::OnBatchStalled()
+{
+    qCWarning(lcSounds) << "voices still loading after" << BATCH_STALL_MS << "ms are given up on";
+    for (size_t index = 0; index < m_lstVoiceEnded.size(); ++index)
+        if (!m_lstVoiceEnded[index])
+        {
+            // Its load goes on to nobody: the sound is let go of with its listeners.
+            m_lstVoices[index] = std::make_shared<platform::StreamedSound>(m_client);
+            OnVoiceEnded(index, false);
+        }
 }
 
 void SoundManager::PlaySound(int index)
@@ -141,9 +175,12 @@ void SoundManager::StopCurrentBGSound()
 
 void SoundManager::ResetData()
 {
+    m_stallTimer.Stop();
     m_iRequestedCount = 0;
     m_iCompletedCount = 0;
+    m_iFailedCount = 0;
     m_lstVoices.clear();
+    m_lstVoiceEnded.clear();
     m_bAllSoundsHaveBeenDownloaded = false;
 }
 

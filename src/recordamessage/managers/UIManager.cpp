@@ -121,6 +121,12 @@ void UIManager::OnSessionLiked()
         m_playbackUI->OnSessionLiked();
 }
 
+void UIManager::OnLikeRequestFailed()
+{
+    if (m_playbackUI)
+        m_playbackUI->OnLikeRequestFailed();
+}
+
 void UIManager::OnSessionUnliked()
 {
     if (m_playbackUI)

@@ -40,6 +40,7 @@ public:
     int GetCurrentRecordingState() const;
     void ShowReplayPlaybackUI();
     void OnSessionLiked();
+    void OnLikeRequestFailed();
     void OnSessionUnliked();
     void ChangePlaybackUserName(const QString& name, const QString& fbid, int index);
     void ShowRefreshMessage(const QString& text);

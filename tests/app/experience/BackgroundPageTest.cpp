@@ -1,10 +1,10 @@
 // Backgrounds side by side on a strip, as the picker and the playback scene show them: the art that a background
 // draws past its page does not lie over the page beside it. The server's own drawings bleed past their pages.
 
+#include "ServerProcess.h"
 #include "recordamessage/core/utilities/BackgroundPage.h"
 #include "recordamessage/core/utilities/HorizontalScrollerForBitmaps.h"
 
-#include "ServerProcess.h"
 #include "app/ScrollerFixture.h"
 
 #include "platform/display/art/ArtLoader.h"
@@ -30,7 +30,7 @@ class BackgroundPageTest : public ScrollerFixture
 protected:
     static DisplayContainer::Ptr Holder(const char* file)
     {
-        const QDir content(ServerProcess::ShippedContentDir());
+        const QDir content(ServerProcess::SourceContentDir());
         QFile svg(content.filePath(QString::fromUtf8(file)));
         EXPECT_TRUE(svg.open(QIODevice::ReadOnly)) << file;
         const auto loaded = ArtLoader::LoadUntrusted(svg.readAll());

@@ -14,6 +14,7 @@
 #include "recordamessage/core/ui/CharacterSelectionUI.h"
 #include "recordamessage/core/ui/PlaybackUI.h"
 #include "recordamessage/core/ui/RecordingUI.h"
+#include "recordingcontrol/MediaControl.h"
 
 #include <QTemporaryDir>
 
@@ -61,22 +62,9 @@ protected:
     }
     void TearDown() override
     {
+        recordingcontrol::MediaControl::SetContextFactory({});
         platform::RecordingContext::UseMicrophoneFile({});
         ExperienceFixture::TearDown();
-    }
-
-    void TapNode(const platform::DisplayObject::Ptr& node)
-    {
-        ASSERT_TRUE(node) << "a control to tap";
-        Tap(node->BoundsIn(nullptr).center());
-    }
-    // Whether the node and everything it is in are shown.
-    static bool Showing(const platform::DisplayObject::Ptr& node)
-    {
-        for (const platform::DisplayObject* at = node.get(); at; at = at->Parent())
-            if (!at->IsShown())
-                return false;
-        return node != nullptr;
     }
 
     // The second friend joins the server, is invited to the card and adds a message to it, with the other pair.
@@ -121,24 +109,7 @@ protected:
         TapNode(controls::Part(dialog, "EnterCodeBtn"));
     }
 
-    // The playback controls, once the scene stands and every voice is in.
-    bool WaitForControls()
-    {
-        return WaitWithFrames([&] { return Experience() && Experience()->HasPlaybackUIBeenShown(); });
-    }
-    MovieClip::Ptr Control(const QString& name) const
-    {
-        return Experience()->Screens()->Playback()->FindAs<MovieClip>(name);
-    }
     QString AuthorShown() const { return controls::Text(Control("TFMC"), "Name")->Text(); }
-    bool AtRest() const { return Showing(Control("ReplayBtn")) && !Showing(Control("StopBtn")); }
-    bool Playing() const { return Showing(Control("StopBtn")) && !Showing(Control("ReplayBtn")); }
-    // The clock runs on until the scene plays the message of that number, or the card ends (0).
-    bool PlaysUntil(int number)
-    {
-        const auto& scene = *Experience()->Scene();
-        return WaitWithFrames([&] { return number == 0 ? AtRest() : scene.PlayingNumber() == number; });
-    }
 
     MovieClip::Ptr PickerPart(const QString& name) const
     {
@@ -285,6 +256,43 @@ TEST_F(CardJourney, ANewCardForAnOccasionGoesFromThePickerThroughTheRecordingToP
     const double seconds = static_cast<double>(Store().CurrentSessionData()->SoundByteArray().size()) /
                            platform::RecordingContext::BYTES_PER_SAMPLE / platform::RecordingContext::SAMPLE_RATE;
     EXPECT_NEAR(seconds, SPEAKING_MS / 1000.0, TAKE_TOLERANCE_SECONDS);
+}
+
+TEST_F(CardJourney, AListenThatTheDeviceCannotPlayKeepsTheTakeAndContinueHandsItOn)
+{
+    platform::RecordingContext* recorder = nullptr;
+    recordingcontrol::MediaControl::SetContextFactory(
+        [&](const QString&, const QString&)
+        {
+            auto context = std::make_unique<platform::RecordingContext>();
+            recorder = context.get();
+            return context;
+        });
+    TapNode(Hub().Screens()->MainMenu()->EventScroller()->FindByName(QString::number(BIRTHDAY_EVENT)));
+    ASSERT_TRUE(WaitForExperienceState(ExperienceStates::CHARACTERSELECTION_STATE));
+    ASSERT_TRUE(PageInViewLoaded(true));
+    Confirm();
+    ASSERT_TRUE(PageInViewLoaded(false));
+    Confirm();
+    RecordATake();
+    const QByteArray take = Experience()->Mic()->SoundByteArray().data();
+    ASSERT_FALSE(take.isEmpty());
+
+    // Without an output, or with one that refuses the take's form, the native side reports an exception; a machine
+    // with a speaker is told the same, as a phone whose output refuses it would be.
+    TapNode(RecordingPart("PlaybackBtn"));
+    ASSERT_TRUE(recorder);
+    recorder->m_onStatus.Emit(platform::RecordingContext::GENERIC_EXCEPTION, QStringLiteral("1"));
+    EXPECT_TRUE(Notifies(recordamessage::MicManager::TAKE_CANNOT_PLAY));
+    Advance(0);
+    EXPECT_EQ(RecordingScreen().GetCurrentRecordingState(), RecordingUI::RECORD_COMPLETE);
+    EXPECT_EQ(RecordingPart("PlaybackBtn")->CurrentFrame(), 1) << "ready for another listen";
+    EXPECT_TRUE(Showing(RecordingPart("DiscardBtn")));
+    ASSERT_TRUE(Showing(RecordingPart("SaveBtn")));
+
+    TapNode(RecordingPart("SaveBtn"));
+    EXPECT_EQ(State(), FSMManager::CREATENEW_STATE);
+    EXPECT_EQ(Store().CurrentSessionData()->SoundByteArray().data(), take);
 }
 
 TEST_F(CardJourney, TheBackgroundSilencesAPlayingCardAndTheReturnTellsTheServerAndLooksForNewMessages)

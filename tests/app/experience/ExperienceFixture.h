@@ -18,6 +18,7 @@
 #include "managers/UIManager.h"
 #include "recordamessage/core/RecordAMessageMain.h"
 #include "recordamessage/core/SceneRenderer.h"
+#include "recordamessage/core/ui/PlaybackUI.h"
 #include "recordamessage/managers/FSMManager.h"
 #include "recordamessage/managers/MicManager.h"
 #include "recordamessage/managers/PHPManager.h"
@@ -145,13 +146,13 @@ protected:
             m_proxy.Hold(QUrl(recording.toObject().value("url").toString()).path());
     }
     // Another message of the friend's, added on the server behind the app's back.
-    void FriendAddsAMessage(int ssid, double seconds = 0.5)
+    void FriendAddsAMessage(int ssid, double seconds = 0.5, int background = testassets::BACKGROUND_SKY)
     {
         const QString take = MakeTake(seconds);
         m_server.Action("handlevoicedata", {{"ssid", QString::number(ssid)},
                                             {"muid", QString::number(m_iFriendMUID)},
                                             {"char", QString::number(testassets::CHARACTER_BLOB)},
-                                            {"bg", QString::number(testassets::BACKGROUND_SKY)},
+                                            {"bg", QString::number(background)},
                                             {"moodid", QString::number(testassets::MOOD_BIRTHDAY)},
                                             {"wavbytearray", take},
                                             {"recbytearraylength", QString::number(take.size())},
@@ -182,6 +183,49 @@ protected:
         Advance(static_cast<qint64>(NotificationsUI::SLIDE_SECONDS * 1000));
         return bar->IsShown();
     }
+    void TapNode(const platform::DisplayObject::Ptr& node)
+    {
+        ASSERT_TRUE(node) << "a control to tap";
+        Tap(node->BoundsIn(nullptr).center());
+    }
+    // Whether the node and everything it is in are shown.
+    static bool Showing(const platform::DisplayObject::Ptr& node)
+    {
+        for (const platform::DisplayObject* at = node.get(); at; at = at->Parent())
+            if (!at->IsShown())
+                return false;
+        return node != nullptr;
+    }
+    // The playback controls, once the scene stands and every voice is in.
+    bool WaitForControls()
+    {
+        return WaitWithFrames([&] { return Experience() && Experience()->HasPlaybackUIBeenShown(); });
+    }
+    platform::MovieClip::Ptr Control(const QString& name) const
+    {
+        return Experience()->Screens()->Playback()->FindAs<platform::MovieClip>(name);
+    }
+    bool AtRest() const { return Showing(Control("ReplayBtn")) && !Showing(Control("StopBtn")); }
+    bool Playing() const { return Showing(Control("StopBtn")) && !Showing(Control("ReplayBtn")); }
+    // The clock runs on until the scene plays the message of that number, or the card ends (0).
+    bool PlaysUntil(int number)
+    {
+        const auto& scene = *Experience()->Scene();
+        return WaitWithFrames([&] { return number == 0 ? AtRest() : scene.PlayingNumber() == number; });
+    }
+    // The paths of the card's voices as the server gives them, in message order: the proxy's names for them.
+    QStringList VoicePaths(int ssid) const
+    {
+        QStringList paths;
+        for (const QJsonValue& recording : m_server.Action("getsessiondetails", {{"sessionid", QString::number(ssid)}})
+                                               .Json()
+                                               .object()
+                                               .value("sessionRecordings")
+                                               .toArray())
+            paths << QUrl(recording.toObject().value("url").toString()).path();
+        return paths;
+    }
+
     QString LoadingText() const { return Overlays().Loading() ? Overlays().Loading()->Message() : QString(); }
     int HeaderMode() const { return Overlays().Header() ? Overlays().Header()->Mode() : 0; }
 

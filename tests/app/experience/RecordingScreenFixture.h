@@ -49,7 +49,7 @@ protected:
     // The server's own drawings, read from the source tree as the server serves them.
     static CharBGSelEntry::Ptr Entry(const char* file)
     {
-        const QDir content(ServerProcess::ShippedContentDir());
+        const QDir content(ServerProcess::SourceContentDir());
         QFile svg(content.filePath(QString::fromUtf8(file)));
         EXPECT_TRUE(svg.open(QIODevice::ReadOnly)) << file;
         auto loaded = platform::ArtLoader::LoadUntrusted(svg.readAll());

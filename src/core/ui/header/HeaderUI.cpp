@@ -40,6 +40,8 @@ void HeaderUI::Build()
     m_cancelBtn = controls::Part(m_headerMC, QStringLiteral("CancelBtn"));
     m_dashboardBtn = controls::Part(m_headerMC, QStringLiteral("DashboardBtn"));
     m_notification = m_dashboardBtn ? m_dashboardBtn->FindAs<MovieClip>(QStringLiteral("notification")) : nullptr;
+    // The drawn badge holds a sample number; a new header shows none until it is given the count.
+    ChangeDashboardIcon(NO_COUNT);
     LayOut();
     ArmControls();
 }
@@ -156,8 +158,9 @@ void HeaderUI::ChangeDashboardIcon(int count)
 {
     if (!m_notification)
         return;
-    m_notification->SetVisible(count != NO_COUNT);
-    if (count != NO_COUNT)
+    const bool shown = count != NO_COUNT;
+    m_notification->SetVisible(shown);
+    if (shown)
         controls::SetText(m_notification, QStringLiteral("Count"), QString::number(count));
 }
 

@@ -33,15 +33,17 @@ void EnterCodeUI::Build()
     {
         m_codeField->SetInput(true);
         m_codeField->SetRestrict(ALLOWED_CHARACTERS);
-        // A code is shown and sent in capitals, whatever case it is typed in.
+        // A code is sent in capitals, whatever case it is typed in, and shown so once the keyboard has gone: by
+        // its Done key, or with the focus, which takes the desktop's keyboard with it. Typing is left alone, so
+        // that the caret stays where the user put the last letter.
         const std::weak_ptr<TextField> weak = m_codeField;
         const auto upperCase = [weak](Event&)
         {
             if (const auto field = weak.lock(); field && field->Text() != field->Text().toUpper())
                 field->SetText(field->Text().toUpper());
         };
-        m_codeField->AddListener(Events::CHANGE, *this, upperCase);
         m_codeField->AddListener(Events::SOFT_KEYBOARD_DEACTIVATE, *this, upperCase);
+        m_codeField->AddListener(Events::FOCUS_OUT, *this, upperCase);
         m_codeField->RequestFocus();
     }
     controls::OnClick(*this, controls::Part(dialog, QStringLiteral("EnterCodeBtn")), [this] { OnSubmit(); });

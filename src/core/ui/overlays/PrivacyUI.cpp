@@ -14,7 +14,8 @@ namespace
 {
 const QString POLICY_FILE = QStringLiteral(":/text/PrivacyPolicy.html");
 const QString SUPPORT_EMAIL_MARK = QStringLiteral("{supportEmail}");
-const QColor BACKDROP(0x23, 0x21, 0x3A);
+// Opaque black, under the page and any edge of it.
+const QColor BACKDROP(Qt::black);
 } // namespace
 
 QString PrivacyUI::PolicyText(const QString& supportEmail)

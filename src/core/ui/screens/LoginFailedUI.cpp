@@ -24,14 +24,18 @@ void LoginFailedUI::Build()
 
 void LoginFailedUI::OnContactUsClicked()
 {
-    Main* hub = Main::GetInstance();
-    if (!hub)
-        return;
-    if (!m_composer.IsAvailable())
-    {
-        hub->ShowNotificationsUI(NotificationsUI::ERROR_ICON, NO_MAIL_ACCOUNT, true);
-        return;
-    }
-    if (hub->GetStage())
-        m_composer.Compose(*hub->GetStage(), MAIL_SUBJECT, {hub->Settings().supportEmail}, {}, false);
+    m_composer.CheckAvailable(
+        [this](bool available)
+        {
+            Main* hub = Main::GetInstance();
+            if (!hub)
+                return;
+            if (!available)
+            {
+                hub->ShowNotificationsUI(NotificationsUI::ERROR_ICON, NO_MAIL_ACCOUNT, true);
+                return;
+            }
+            if (hub->GetStage())
+                m_composer.Compose(*hub->GetStage(), MAIL_SUBJECT, {hub->Settings().supportEmail}, {}, false);
+        });
 }

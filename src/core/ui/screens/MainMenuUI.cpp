@@ -11,6 +11,8 @@
 #include "managers/AnalyticsManager.h"
 #include "managers/UtilitiesManager.h"
 #include "platform/display/Shape.h"
+#include "platform/display/Stage.h"
+#include "platform/display/SvgPiece.h"
 
 #include <QLoggingCategory>
 
@@ -36,8 +38,28 @@ void MainMenuUI::Build()
     BuildList();
     if (hub)
         hub->RemoveLoadingUI();
-    // A milestone for whoever measures start-up: the home screen is there with its occasions.
+    // Milestones for whoever measures start-up: the home screen is there with its occasions, its first frame has
+    // reached the screen, every picture it shows has come.
     qCInfo(lcStartup) << "home screen shown";
+    if (Stage* stage = GetStage())
+        m_framePresentedId = stage->m_onFramePresented.Connect(*this, [this] { NoteTheFirstFrameShown(); });
+    NoteAPictureSettled();
+}
+
+void MainMenuUI::NoteTheFirstFrameShown()
+{
+    if (Stage* stage = GetStage())
+        stage->m_onFramePresented.Disconnect(m_framePresentedId);
+    qCInfo(lcStartup) << "home frame on screen";
+}
+
+void MainMenuUI::NoteAPictureSettled()
+{
+    if (m_bPicturesSettled || m_imageLoader.Pending(FEATURED_IMAGES_QUEUE) > 0 ||
+        m_imageLoader.Pending(EVENT_ICONS_QUEUE) > 0)
+        return;
+    m_bPicturesSettled = true;
+    qCInfo(lcStartup).nospace() << "home pictures loaded; piece cache " << PieceCache::Instance().Bytes() << " bytes";
 }
 
 void MainMenuUI::BuildBanner()
@@ -90,7 +112,11 @@ void MainMenuUI::BuildFeaturedPage(const EventEntry::Ptr& event, int index)
         options.container = page;
         options.value = index;
         options.done = [this](const Bitmap::Ptr& bitmap, const QVariant& value)
-        { OnFeatureImageLoadComplete(bitmap, value.toInt()); };
+        {
+            OnFeatureImageLoadComplete(bitmap, value.toInt());
+            NoteAPictureSettled();
+        };
+        options.failed = [this](const QString&, const QVariant&) { NoteAPictureSettled(); };
         m_imageLoader.Add(FEATURED_IMAGES_QUEUE, QUrl(event->FeaturedImageURL()), std::move(options));
     }
     const std::weak_ptr<DisplayContainer> weakPage = page;
@@ -261,7 +287,11 @@ void MainMenuUI::BuildRow(const EventEntry::Ptr& event)
             options.name = ICON_NAME_PREFIX + QString::number(event->EventID());
             options.value = event->EventID();
             options.done = [this](const Bitmap::Ptr& bitmap, const QVariant& value)
-            { OnEventIconLoaded(bitmap, value.toInt()); };
+            {
+                OnEventIconLoaded(bitmap, value.toInt());
+                NoteAPictureSettled();
+            };
+            options.failed = [this](const QString&, const QVariant&) { NoteAPictureSettled(); };
             m_imageLoader.Add(EVENT_ICONS_QUEUE, QUrl(event->IconURL()), std::move(options));
         }
         else

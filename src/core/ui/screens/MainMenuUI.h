@@ -56,6 +56,10 @@ private:
                                    QPointF at);
     // Puts a picture on a featured page at its top-left corner, as wide as the page.
     void FitToPage(platform::Bitmap& bitmap) const;
+    // Say when the first frame of the screen has reached the screen, and, once, when neither picture queue has
+    // anything left to bring.
+    void NoteTheFirstFrameShown();
+    void NoteAPictureSettled();
     // The occasion becomes the one a new card is made for, and the experience is asked for.
     static void StartNewCard(int eventID);
 
@@ -70,4 +74,6 @@ private:
     QSizeF m_iconHolderSize;
     int m_iInitialX = 0;
     int m_iFinalX = 0;
+    int m_framePresentedId = 0;
+    bool m_bPicturesSettled = false;
 };

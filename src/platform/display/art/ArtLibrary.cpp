@@ -49,6 +49,11 @@ ArtLibrary::ArtLibrary(QString folder) : m_folder(std::move(folder)), m_readers(
 
 ArtLibrary::~ArtLibrary()
 {
+    CancelReadingAhead();
+}
+
+void ArtLibrary::CancelReadingAhead()
+{
     m_readers->clear();
     m_readers->waitForDone();
 }
@@ -60,8 +65,12 @@ ArtLibrary::Reading ArtLibrary::Read(const QString& clipName) const
         return {nullptr, QStringLiteral("no drawn clip named %1 in %2").arg(clipName, m_folder)};
     QElapsedTimer clock;
     clock.start();
-    // Read at most one byte past the limit, so that a file too large is refused without being read whole.
-    const auto parsed = ArtLoader::Parse(file.read(SvgReader::MAX_BYTES + 1));
+    // Read at most one byte past the limit, so that a file too large is refused without being read whole; a file
+    // that tells its size gets a buffer of that size, not one of the limit, since a clip is a few KB.
+    qint64 reading = SvgReader::MAX_BYTES + 1;
+    if (!file.isSequential())
+        reading = std::min(reading, file.size());
+    const auto parsed = ArtLoader::Parse(file.read(reading));
     if (!parsed.art)
         return {nullptr, QStringLiteral("drawn clip %1 cannot be read: %2").arg(clipName, parsed.error)};
     qCDebug(lcArt) << "read" << clipName << "in" << clock.nsecsElapsed() / 1e6 << "ms";

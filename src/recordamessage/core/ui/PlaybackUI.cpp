@@ -76,7 +76,12 @@ void PlaybackUI::Build()
     ShowControl(m_refreshBtn, false);
     ShowControl(m_refreshMsg, false);
     BuildLikesList();
+    ShowOwnLike();
+    ShowEndLook();
+}
 
+void PlaybackUI::ShowOwnLike()
+{
     bool liked = false;
     const SessionData* card = CurrentCard();
     const VozuRedaruv* store = VozuRedaruv::GetInstance();
@@ -87,7 +92,13 @@ void PlaybackUI::Build()
         OnSessionLiked();
     else
         OnSessionUnliked();
-    ShowEndLook();
+}
+
+void PlaybackUI::OnLikeRequestFailed()
+{
+    // The card's likes are as before the tap, and so the button goes back to its look then and takes taps again.
+    if (IsBuilt())
+        ShowOwnLike();
 }
 
 void PlaybackUI::LayOut()

@@ -46,6 +46,8 @@ public:
     void ShowReplayPlaybackUI();
     void OnSessionLiked();
     void OnSessionUnliked();
+    // A like or unlike that did not go through: the button as the card's likes have it, ready for a tap.
+    void OnLikeRequestFailed();
     void SetUserName(const QString& name, const QString& fbid, int index);
     void ShowRefreshMessageTF(const QString& text);
 
@@ -76,6 +78,7 @@ private:
     void ToggleLikesList();
     void ShowLikesCount();
     void ShowLikeState(LikeState state, int frame);
+    void ShowOwnLike();
     void ShowPlayLook();
     void ShowEndLook();
     void ShowFirstAuthor();

@@ -1,5 +1,6 @@
 #include "recordamessage/core/ui/RecordingUI.h"
 
+#include "core/Game.h"
 #include "core/Main.h"
 #include "core/VozuRedaruv.h"
 #include "core/entries/CharBGSelEntry.h"
@@ -300,12 +301,14 @@ void RecordingUI::StartClock()
 {
     m_iTimeRemaining = 0;
     m_bStartTimer = true;
+    m_stepHold = Game::HoldSteps();
     ShowProgress();
 }
 
 void RecordingUI::StopClock()
 {
     m_bStartTimer = false;
+    m_stepHold.reset();
 }
 
 void RecordingUI::ShowProgress()

@@ -83,6 +83,8 @@ private:
     int m_iState = RECORD_START;
     int m_iTimeRemaining = 0;
     bool m_bStartTimer = false;
+    // The take is counted in fixed steps, which run only while somebody holds them.
+    std::shared_ptr<const void> m_stepHold;
     bool m_bListening = false;
 
     platform::MovieClip::Ptr m_recordMC;
