@@ -230,6 +230,19 @@ TEST_F(SocialExtensionTest, CancelReportsNothingHeldAndTheSheetCoversWhatLiesBel
     EXPECT_EQ(belowTaps, 1);
 }
 
+TEST_F(SocialExtensionTest, OnAHalfSizeStageTheSheetFitsAndItsButtonsCanBeTapped)
+{
+    m_stage = platform::Stage::Create(QSize(STAGE_WIDTH / 2, STAGE_HEIGHT / 2));
+    ShowLoginSheet();
+    const QRectF stage(QPointF(0, 0), QSizeF(m_stage->Size()));
+    const QRectF card = Find(QStringLiteral("card"))->BoundsIn(nullptr);
+    EXPECT_TRUE(stage.contains(card)) << card.y() << " + " << card.height() << " on " << stage.height();
+    EXPECT_TRUE(stage.contains(Find(QStringLiteral("Cancel"))->BoundsIn(nullptr)));
+
+    Tap(QStringLiteral("Cancel"));
+    EXPECT_EQ(NextReport(), "loginCancelled");
+}
+
 TEST_F(SocialExtensionTest, ALoginThatTheServiceRefusesOrCannotListFails)
 {
     nettest::LoopbackServer refusing(

@@ -2,6 +2,8 @@
 
 #include "platform/display/Shape.h"
 
+#include <algorithm>
+
 namespace platform
 {
 
@@ -16,6 +18,9 @@ constexpr double ACCENT_HEIGHT = 8;
 constexpr double ACCENT_WIDTH = 72;
 constexpr double ACCENT_TOP = 14;
 constexpr double OUTLINE_WIDTH = 3;
+// The card is laid out on a stage this wide and scaled to the real one, as the app's screens are, so that a small
+// stage gets a small card rather than one whose buttons run off its bottom.
+constexpr double LAYOUT_WIDTH = 640;
 } // namespace
 
 Sheet::Ptr Sheet::Create(QSizeF stageSize, const QString& title)
@@ -28,7 +33,6 @@ Sheet::Ptr Sheet::Create(QSizeF stageSize, const QString& title)
     sheet->AddChild(dimmer);
     sheet->m_card = DisplayContainer::Create();
     sheet->m_card->SetName(QStringLiteral("card"));
-    sheet->m_card->SetX(MARGIN);
     sheet->AddChild(sheet->m_card);
     sheet->AddTitle(title);
     sheet->m_body = DisplayContainer::Create();
@@ -41,7 +45,7 @@ Sheet::Sheet(QSizeF stageSize) : m_stageSize(stageSize) {}
 
 double Sheet::BodyWidth() const
 {
-    return m_stageSize.width() - 2 * MARGIN - 2 * PADDING;
+    return LAYOUT_WIDTH - 2 * MARGIN - 2 * PADDING;
 }
 
 TextField::Ptr Sheet::MakeText(const QString& text, const QString& family, double size, bool bold, QColor color)
@@ -124,7 +128,7 @@ Sheet::Ptr Sheet::Topmost(const DisplayContainer& stage)
 
 void Sheet::Finish()
 {
-    const double cardWidth = m_stageSize.width() - 2 * MARGIN;
+    const double cardWidth = LAYOUT_WIDTH - 2 * MARGIN;
     const double bodyHeight = m_body->NumChildren() ? m_body->ContentBounds().bottom() : 0;
     const double cardHeight = m_titleHeight + bodyHeight + PADDING;
     auto background = Shape::Create();
@@ -138,7 +142,12 @@ void Sheet::Finish()
     background->DrawRoundRect((cardWidth - ACCENT_WIDTH) / 2, ACCENT_TOP, ACCENT_WIDTH, ACCENT_HEIGHT,
                               ACCENT_HEIGHT / 2);
     m_card->AddChildAt(background, 0);
-    m_card->SetY(std::max(MARGIN, (m_stageSize.height() - cardHeight) / 2));
+    // As wide as the stage allows, and never taller than it.
+    const double scale = std::min(m_stageSize.width() / LAYOUT_WIDTH,
+                                  m_stageSize.height() / (cardHeight + SHADOW_OFFSET + 2 * MARGIN));
+    m_card->SetScale(scale);
+    m_card->SetPosition((m_stageSize.width() - cardWidth * scale) / 2,
+                        std::max(MARGIN * scale, (m_stageSize.height() - cardHeight * scale) / 2));
 }
 
 } // namespace platform

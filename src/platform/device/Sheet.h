@@ -43,11 +43,12 @@ public:
     static constexpr double PADDING = 32;
     static constexpr double GAP = 16;
 
-    // A sheet for a stage of this size; the card spans the width less the margins, its content laid out in Body().
+    // A sheet for a stage of this size; the card spans the width less the margins, its content laid out in Body() on
+    // a card of a stage 640 wide, scaled to fit the real one.
     static Ptr Create(QSizeF stageSize, const QString& title);
     explicit Sheet(QSizeF stageSize);
 
-    // The content's width inside the card.
+    // The content's width inside the card, in the card's own units.
     double BodyWidth() const;
     // The card's content: children are placed from (0, 0) and the card grows around them at Finish().
     DisplayContainer& Body() { return *m_body; }
