@@ -1,18 +1,25 @@
 // How long the art loader takes to read a character, to make an instance of it, and how long a stage of 200
-// moving instances takes to paint one frame once their pieces are rasterised.
+// moving instances takes to paint one frame once their pieces are rasterised; beside it, the floor of that frame:
+// the same number of ready-made pictures of the same sizes copied to the screen at whole pixels.
+
+#include "BenchSupport.h"
 
 #include "platform/display/Stage.h"
+#include "platform/display/SvgPiece.h"
 #include "platform/display/art/ArtLoader.h"
 
 #include <QGuiApplication>
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
+#include <functional>
+
 using namespace platform;
 
 namespace
 {
-constexpr QSize STAGE_SIZE(640, 1136);
+using bench::STAGE_SIZE;
 constexpr int MOVING_CLIPS = 200;
 constexpr int CLIP_COLUMNS = 10;
 constexpr double CELL = 64;
@@ -113,7 +120,8 @@ void PaintStageOfMovingClips(benchmark::State& state)
     const QRegion whole(QRect(QPoint(0, 0), STAGE_SIZE));
     const PaintContext context;
     int beat = 0;
-    const auto paint = [&] {
+    const auto paint = [&]
+    {
         ++beat;
         for (int i = 0; i < MOVING_CLIPS; ++i)
         {
@@ -135,15 +143,57 @@ void PaintStageOfMovingClips(benchmark::State& state)
         static_cast<double>(PieceCache::Instance().Rasterisations() - rasterised);
 }
 BENCHMARK(PaintStageOfMovingClips)->Unit(benchmark::kMillisecond);
+
+// The pieces of one instance, as shown on a stage at the clips' scale: their pictures and where they are shown.
+std::vector<std::pair<QImage, QPointF>> PiecesOfOneClip()
+{
+    auto stage = Stage::Create(STAGE_SIZE);
+    auto clip = ParsedCharacter()->Instantiate();
+    clip->SetScale(CLIP_SCALE);
+    stage->AddChild(clip);
+    std::vector<std::pair<QImage, QPointF>> pieces;
+    std::function<void(const DisplayObject&)> walk = [&](const DisplayObject& node)
+    {
+        if (const auto* piece = dynamic_cast<const SvgPiece*>(&node); piece && piece->Data())
+        {
+            const QTransform t = node.StageTransform();
+            const double scale = std::sqrt(std::abs(t.determinant()));
+            pieces.emplace_back(PieceCache::Instance().Get(piece->Data(), scale),
+                                t.map(piece->Data()->bounds.topLeft()));
+        }
+        if (const auto* container = dynamic_cast<const DisplayContainer*>(&node))
+            for (const auto& child : container->Children())
+                if (child->IsShown())
+                    walk(*child);
+    };
+    walk(*clip);
+    return pieces;
+}
+
+void PaintReadyPiecesAtWholePixels(benchmark::State& state)
+{
+    const auto pieces = PiecesOfOneClip();
+    QImage image(STAGE_SIZE, QImage::Format_ARGB32_Premultiplied);
+    int beat = 0;
+    for (auto _ : state)
+    {
+        ++beat;
+        QPainter painter(&image);
+        painter.fillRect(image.rect(), Qt::white);
+        for (int i = 0; i < MOVING_CLIPS; ++i)
+        {
+            const QPoint cell(static_cast<int>((i % CLIP_COLUMNS + 0.5) * CELL) + beat % 8,
+                              static_cast<int>((i / CLIP_COLUMNS + 1) * CELL) - beat % 5);
+            for (const auto& [picture, at] : pieces)
+                painter.drawImage(cell + at.toPoint(), picture);
+        }
+    }
+    state.counters["pieces a clip"] = static_cast<double>(pieces.size());
+}
+BENCHMARK(PaintReadyPiecesAtWholePixels)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::RunOffscreen(argc, argv);
 }

@@ -12,6 +12,8 @@
 
 #include <QJsonDocument>
 
+#include <map>
+
 namespace
 {
 class MainMenuUITest : public HomeFixture
@@ -219,4 +221,53 @@ TEST_F(MainMenuUITest, BetweenItsPageTurnsTheHomeScreenWakesForNothing)
     EXPECT_FALSE(platform::Ticker::Motion().IsRunning());
     EXPECT_FALSE(platform::Ticker::Frames().IsRunning());
     EXPECT_TRUE(m_stage->CollectDamage().isEmpty());
+}
+
+TEST_F(MainMenuUITest, ADraggedListMovesItsRowsAsTheyWerePaintedAndLetsGoOfThoseOutOfView)
+{
+    ASSERT_TRUE(WaitUntil(
+        [&]
+        {
+            const auto rows = Rows();
+            return std::all_of(rows.begin(), rows.end(), HasIcon);
+        }));
+    const auto pictureOf = [](const platform::MovieClip::Ptr& row) { return row->Parent()->Cache().image.cacheKey(); };
+    const auto inView = [](const platform::MovieClip::Ptr& row) { return !row->Parent()->LastPaintedRect().isEmpty(); };
+    m_stage->RenderImage();
+    const auto rows = Rows();
+    std::map<platform::MovieClip*, qint64> painted;
+    for (const auto& row : rows)
+        if (inView(row))
+        {
+            EXPECT_FALSE(row->Parent()->Cache().image.isNull()) << NameOf(row).toStdString();
+            painted[row.get()] = pictureOf(row);
+        }
+    ASSERT_GE(painted.size(), 2U);
+
+    // The second row is pressed, so its look changes once; the others only move.
+    const QPointF at = rows[1]->BoundsIn(nullptr).center();
+    m_stage->PointerPress(at);
+    constexpr int STEPS = 8;
+    constexpr double STEP = 30;
+    for (int step = 1; step <= STEPS; ++step)
+    {
+        m_stage->PointerMove(at - QPointF(0, step * STEP));
+        m_stage->RenderImage();
+        for (const auto& row : rows)
+        {
+            if (row != rows[1] && painted.contains(row.get()) && inView(row))
+            {
+                EXPECT_EQ(pictureOf(row), painted[row.get()]) << NameOf(row).toStdString();
+            }
+        }
+    }
+    m_stage->PointerRelease(at - QPointF(0, STEPS * STEP));
+    EXPECT_FALSE(std::all_of(rows.begin(), rows.end(), inView));
+    for (const auto& row : rows)
+    {
+        if (!inView(row))
+        {
+            EXPECT_TRUE(row->Parent()->Cache().image.isNull()) << NameOf(row).toStdString();
+        }
+    }
 }

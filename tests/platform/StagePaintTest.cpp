@@ -180,7 +180,26 @@ INSTANTIATE_TEST_SUITE_P(
         Change{"Unmask", [](DisplayContainer& s) { s.FindAs<Shape>("under")->SetMask(nullptr); }},
         Change{"ShrinkTheCachedNode", [](DisplayContainer& s) { s.FindAs<DisplayContainer>("cached")->SetScale(0.5); }},
         Change{"MoveIntoACachedNode",
-               [](DisplayContainer& s) { s.FindAs<DisplayContainer>("cached")->AddChild(s.FindAs<Shape>("other")); }}),
+               [](DisplayContainer& s) { s.FindAs<DisplayContainer>("cached")->AddChild(s.FindAs<Shape>("other")); }},
+        // The box leaves the place the group covered: only the group's own damage tells of both places.
+        Change{"MoveTheGroupAndAPartFarOutOfIt",
+               [](DisplayContainer& s)
+               {
+                   s.FindAs<DisplayContainer>("group")->SetX(30);
+                   s.FindAs<Shape>("box")->SetPosition(120, 110);
+               }},
+        // More places than the damage keeps apart: painting the rectangle around them must still hold them all.
+        Change{"ChangeManyPlacesAtOnce",
+               [](DisplayContainer& s)
+               {
+                   constexpr int PLACES = 24;
+                   for (int i = 0; i < PLACES; ++i)
+                   {
+                       auto dot = Shape::Rect(0, 0, 3, 3, Qt::black);
+                       dot->SetPosition(4 + i * 8, 4 + (i % 3) * 90);
+                       s.AddChild(dot);
+                   }
+               }}),
     [](const testing::TestParamInfo<Change>& info) { return info.param.name; });
 
 TEST_F(StagePaintTest, ACachedNodeIsRedrawnFromItsPictureWhileItOnlyMoves)
@@ -200,4 +219,26 @@ TEST_F(StagePaintTest, ACachedNodeIsRedrawnFromItsPictureWhileItOnlyMoves)
     const QImage changed = FullPaint();
     EXPECT_EQ(node->Paints(), 2);
     EXPECT_EQ(changed.pixelColor(60, 70), QColor(Qt::green));
+}
+
+TEST_F(StagePaintTest, ACachedNodeOutsideItsMaskLetsItsPictureGoAndDrawsAgainWhenBack)
+{
+    auto list = Group("list");
+    auto window = Shape::Rect(0, 0, 100, 100, Qt::white);
+    m_stage->AddChild(window);
+    list->SetMask(window);
+    auto row = std::make_shared<CountingNode>();
+    row->SetCacheAsBitmap(true);
+    list->AddChild(row);
+    FullPaint();
+    EXPECT_FALSE(row->Cache().image.isNull());
+
+    row->SetY(150);
+    FullPaint();
+    EXPECT_TRUE(row->Cache().image.isNull());
+
+    row->SetY(40);
+    const QImage back = FullPaint();
+    EXPECT_EQ(row->Paints(), 2);
+    EXPECT_EQ(back.pixelColor(10, 50), QColor(Qt::blue));
 }

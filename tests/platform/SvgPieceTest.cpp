@@ -4,6 +4,8 @@
 
 #include "platform/display/SvgPiece.h"
 
+#include <vector>
+
 using namespace platform;
 
 namespace
@@ -66,13 +68,49 @@ TEST_F(SvgPieceTest, InstancesShareOnePicturePerScale)
     EXPECT_EQ(Rasterised(), 3);
 }
 
-TEST_F(SvgPieceTest, TheCacheStaysInsideItsBudget)
+TEST_F(SvgPieceTest, TheCacheKeepsWhatItsFramesShowAndGivesTheRestUpToItsBudget)
 {
     const qint64 onePicture = static_cast<qint64>(PIECE_BOUNDS.width() * PIECE_BOUNDS.height()) * 4;
     Cache().SetBudget(2 * onePicture);
+    std::vector<SvgPiece::Ptr> shown;
     for (const QColor color : {Qt::red, Qt::green, Qt::blue, Qt::yellow})
-        Show(Piece(color), {0, 0});
+        shown.push_back(Show(Piece(color), {0, 0}));
     m_stage->RenderImage();
     EXPECT_EQ(Rasterised(), 4);
+    // A scene that shows more than the budget is copied from the cache from its second frame on.
+    m_stage->RenderImage();
+    m_stage->RenderImage();
+    EXPECT_EQ(Rasterised(), 4);
+
+    for (const auto& piece : shown)
+        piece->RemoveFromParent();
+    Show(Piece(Qt::black), {0, 0});
+    m_stage->RenderImage();
+    m_stage->RenderImage();
+    EXPECT_EQ(Rasterised(), 5);
     EXPECT_LE(Cache().Bytes(), 2 * onePicture);
+}
+
+TEST_F(SvgPieceTest, ATurnedPieceShowsWhereItIsTurnedToAndIsTurnedOnceForEachStep)
+{
+    const auto data = Piece(Qt::blue);
+    auto piece = Show(data, {100, 60});
+    piece->SetRotation(30);
+    piece->SetScale(1.5);
+    const QImage shown = m_stage->RenderImage();
+    const QTransform turned = piece->StageTransform();
+    // Well inside each corner of the turned square, and well outside its edges.
+    for (const QPointF inside : {QPointF(4, 4), QPointF(36, 4), QPointF(36, 36), QPointF(4, 36), QPointF(20, 20)})
+        EXPECT_EQ(shown.pixelColor(turned.map(inside).toPoint()), QColor(Qt::blue)) << inside.x() << ',' << inside.y();
+    for (const QPointF outside : {QPointF(-4, 20), QPointF(44, 20), QPointF(20, -4), QPointF(20, 44)})
+        EXPECT_EQ(shown.pixelColor(turned.map(outside).toPoint()), m_stage->Background())
+            << outside.x() << ',' << outside.y();
+
+    const qint64 bytes = Cache().Bytes();
+    piece->SetRotation(30.01);
+    EXPECT_EQ(m_stage->RenderImage(), shown);
+    EXPECT_EQ(Cache().Bytes(), bytes);
+    piece->SetRotation(45);
+    m_stage->RenderImage();
+    EXPECT_GT(Cache().Bytes(), bytes);
 }

@@ -1,5 +1,7 @@
 #include "core/utilities/ThrowPropsVerticalScroller.h"
 
+#include "core/utilities/RowPictures.h"
+
 #include "platform/display/Stage.h"
 #include "platform/motion/Scheduler.h"
 
@@ -61,6 +63,8 @@ void ThrowPropsVerticalScroller::addItemToList(const DisplayObject::Ptr& clip, b
     mc->AddChild(clip);
     if (cacheBitmap)
         clip->SetCacheAsBitmap(true);
+    else
+        row_pictures::KeepAsPicture(*clip, bounds);
     mY = static_cast<int>(mY + clip->Height());
 }
 

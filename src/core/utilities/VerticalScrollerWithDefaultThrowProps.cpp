@@ -1,5 +1,7 @@
 #include "core/utilities/VerticalScrollerWithDefaultThrowProps.h"
 
+#include "core/utilities/RowPictures.h"
+
 #include "platform/display/Shape.h"
 
 #include <cmath>
@@ -69,6 +71,7 @@ void VerticalScrollerWithDefaultThrowProps::AddItemToList(const DisplayObject::P
         break;
     }
     item->SetName(QString::number(itemsBefore));
+    row_pictures::KeepAsPicture(*m_lstPages.back(), m_rectBounds);
     m_iPositionY = static_cast<int>(m_iPositionY + item->Height());
 }
 

@@ -1,5 +1,7 @@
 #include "platform/display/Bitmap.h"
 
+#include "platform/display/TurnedPicture.h"
+
 namespace platform
 {
 
@@ -26,7 +28,10 @@ void Bitmap::PaintContent(QPainter& painter, const PaintContext&) const
     const bool smaller = !size.isEmpty() && size.width() < m_image.width() && size.height() < m_image.height();
     if (!smaller || !ShowsUprightAt(painter, local, size))
     {
-        painter.drawImage(local, m_image);
+        if (ShowsUprightAt(painter, local, m_image.size()))
+            CopyToScreen(painter, local, m_image);
+        else
+            DrawTurnedPicture(painter, local, m_image);
         return;
     }
     if (m_shown.size() != size)

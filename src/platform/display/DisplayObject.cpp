@@ -340,14 +340,13 @@ bool DisplayObject::ShowsUprightAt(const QPainter& painter, const QRectF& local,
 
 void DisplayObject::CopyToScreen(QPainter& painter, const QRectF& local, const QImage& picture)
 {
-    const QTransform t = painter.worldTransform();
-    const QPointF at = t.map(local.topLeft());
-    const bool smooth = painter.testRenderHint(QPainter::SmoothPixmapTransform);
+    const QPointF at = painter.worldTransform().map(local.topLeft());
+    // Left as the copy needs them: whatever paints next sets its own transform, and a picture drawn turned turns
+    // smoothing on for itself. Setting them back after every piece cost a fifth of a frame of pieces.
     painter.resetTransform();
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    if (painter.testRenderHint(QPainter::SmoothPixmapTransform))
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.drawImage(QPoint(qRound(at.x()), qRound(at.y())), picture);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
-    painter.setWorldTransform(t);
 }
 
 void DisplayObject::OnAddedToStage()

@@ -1,10 +1,13 @@
 #include "platform/display/Stage.h"
 
+#include "platform/display/SvgPiece.h"
+#include "platform/display/TurnedPicture.h"
 #include "platform/motion/Ticker.h"
 
 #include <QPainterPath>
 
 #include <cmath>
+#include <unordered_set>
 
 namespace platform
 {
@@ -20,6 +23,8 @@ constexpr double CACHE_SCALE_STEP = 1.0 / 32;
 // Nodes marked dirty between two paints are folded into the damaged area once there are this many: a window that
 // does not paint (minimised) must not collect a mark for every step of every animation.
 constexpr size_t MAX_DIRTY_NODES = 512;
+// A rectangle as a path: its first corner, the other three and the first again.
+constexpr int RECT_PATH_ELEMENTS = 5;
 
 // The hit target below a node, or none. A node that takes no input lets the point through to what lies below.
 DisplayObject* HitTest(const DisplayObject& node, QPointF stagePos)
@@ -59,6 +64,62 @@ QRectF ThroughMasks(const DisplayObject& node, QRectF rect)
         if (n->Mask())
             rect = rect.intersected(n->Mask()->StageShape().boundingRect());
     return rect;
+}
+
+// The damaged rectangles of one fold, overlapping ones merged as they come. A region union for each of hundreds of
+// moving nodes cost a fifth of a frame; a few rectangles make a region at once. A frame that damages more places
+// than MAX_RECTS repaints the rectangle around them all.
+class DamageRects
+{
+public:
+    static constexpr size_t MAX_RECTS = 8;
+
+    void Add(QRect rect)
+    {
+        if (rect.isEmpty())
+            return;
+        // A merged rectangle may now reach others, so merging goes on until it meets none.
+        for (size_t i = 0; i < m_rects.size();)
+        {
+            if (!m_rects[i].intersects(rect))
+            {
+                ++i;
+                continue;
+            }
+            rect = rect.united(m_rects[i]);
+            m_rects[i] = m_rects.back();
+            m_rects.pop_back();
+            i = 0;
+        }
+        m_rects.push_back(rect);
+        if (m_rects.size() <= MAX_RECTS)
+            return;
+        QRect all;
+        for (const QRect& r : m_rects)
+            all = all.united(r);
+        m_rects.assign(1, all);
+    }
+    const std::vector<QRect>& Rects() const { return m_rects; }
+
+private:
+    std::vector<QRect> m_rects;
+};
+
+// Narrows the painter's clip to a mask's shape. An upright rectangle, what nearly every mask is, clips as a
+// rectangle, under which pictures are still copied whole (see Render); a path clips line by line.
+void ClipTo(QPainter& painter, const QPainterPath& shape)
+{
+    const QRectF box = shape.boundingRect();
+    bool upright = shape.elementCount() == RECT_PATH_ELEMENTS;
+    for (int i = 0; upright && i < shape.elementCount(); ++i)
+    {
+        const QPainterPath::Element e = shape.elementAt(i);
+        upright = (e.x == box.left() || e.x == box.right()) && (e.y == box.top() || e.y == box.bottom());
+    }
+    if (upright)
+        painter.setClipRect(box, Qt::IntersectClip);
+    else
+        painter.setClipPath(shape, Qt::IntersectClip);
 }
 
 double DeviceScaleOf(const QTransform& t)
@@ -267,17 +328,34 @@ void Stage::NotifyNeedsPaint()
 
 void Stage::FoldDirty()
 {
+    if (m_dirty.empty())
+        return;
+    std::unordered_set<const DisplayObject*> dirty;
+    dirty.reserve(m_dirty.size());
+    for (const auto& weak : m_dirty)
+        if (const auto node = weak.lock())
+            dirty.insert(node.get());
+    DamageRects rects;
     for (const auto& weak : m_dirty)
     {
         auto node = weak.lock();
         if (!node)
             continue;
+        // A node inside one that is dirty too adds nothing: what the outer one painted and covers now holds
+        // everything inside it. A moving clip's parts, which change frame at the same time, are skipped so.
+        bool inDirty = false;
+        for (const DisplayObject* p = node->Parent(); p && !inDirty; p = p->Parent())
+            inDirty = dirty.contains(p);
+        if (inDirty)
+            continue;
         // Where it was painted is what its masks let through then, since a mask may have moved since.
-        m_damage += node->LastPaintedRect().toAlignedRect().adjusted(-1, -1, 1, 1);
+        rects.Add(node->LastPaintedRect().toAlignedRect().adjusted(-1, -1, 1, 1));
         if (node->GetStage() == this)
-            m_damage += ThroughMasks(*node, node->BoundsIn(nullptr)).toAlignedRect().adjusted(-1, -1, 1, 1);
+            rects.Add(ThroughMasks(*node, node->BoundsIn(nullptr)).toAlignedRect().adjusted(-1, -1, 1, 1));
     }
     m_dirty.clear();
+    for (const QRect& r : rects.Rects())
+        m_damage += r;
 }
 
 QRegion Stage::CollectDamage()
@@ -307,17 +385,23 @@ void Stage::Render(QPainter& painter, const PaintContext& context, const QRegion
     if (area.isEmpty())
         return;
     ++m_paintCount;
+    PieceCache::Instance().BeginFrame();
     const QTransform base = painter.worldTransform();
-    painter.save();
-    painter.setClipRegion(area);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    // One rectangle at a time: under a clip of one rectangle the painter copies a picture whole, while under a
+    // clip of several it blends the picture line by line and, for a big one, hands the lines to other threads and
+    // waits for them, which cost more than the copying itself.
     for (const QRect& r : area)
+    {
+        painter.save();
+        painter.setClipRect(r);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.fillRect(r, m_background);
-    const QRectF bounds = area.boundingRect();
-    for (const auto& child : Children())
-        PaintNode(painter, context, *child, QTransform(), 1.0, bounds, base, QRectF(QPointF(0, 0), QSizeF(m_size)));
-    painter.restore();
+        for (const auto& child : Children())
+            PaintNode(painter, context, *child, QTransform(), 1.0, QRectF(r), base,
+                      QRectF(QPointF(0, 0), QSizeF(m_size)));
+        painter.restore();
+    }
 }
 
 void Stage::PaintNode(QPainter& painter, const PaintContext& context, DisplayObject& node, const QTransform& toStage,
@@ -332,12 +416,17 @@ void Stage::PaintNode(QPainter& painter, const PaintContext& context, DisplayObj
     const double alpha = opacity * node.Alpha();
     auto* container = dynamic_cast<DisplayContainer*>(&node);
 
-    painter.save();
-    if (node.Mask())
+    // Only a mask changes what the nodes after this one would inherit, the clip: every node sets its own transform
+    // and opacity, and what it paints with. Saving the painter's whole state for every node cost more than many a
+    // node's painting.
+    const bool clips = node.Mask() != nullptr;
+    if (clips)
+        painter.save();
+    if (clips)
     {
         const QPainterPath mask = node.Mask()->StageShape();
         painter.setTransform(base);
-        painter.setClipPath(mask, Qt::IntersectClip);
+        ClipTo(painter, mask);
         shownIn = shownIn.intersected(mask.boundingRect());
     }
 
@@ -346,6 +435,9 @@ void Stage::PaintNode(QPainter& painter, const PaintContext& context, DisplayObj
         node.SetLastPaintedRect(t.mapRect(node.ContentBounds()).intersected(shownIn));
         if (node.LastPaintedRect().intersects(area) && alpha > 0)
             PaintCached(painter, context, node, t, alpha, base);
+        // A picture kept for a row that has scrolled out of its list's window would hold memory for every row.
+        else if (node.LastPaintedRect().isEmpty())
+            node.Cache() = {};
     }
     else if (!container)
     {
@@ -368,8 +460,8 @@ void Stage::PaintNode(QPainter& painter, const PaintContext& context, DisplayObj
             painter.setOpacity(alpha);
             node.PaintContent(painter, context);
         }
-        const auto children = container->Children();
-        for (const auto& child : children)
+        // Painting changes no node's children, so they are walked where they are.
+        for (const auto& child : container->Children())
         {
             PaintNode(painter, context, *child, t, alpha, area, base, shownIn);
             painted = painted.united(child->LastPaintedRect());
@@ -377,7 +469,8 @@ void Stage::PaintNode(QPainter& painter, const PaintContext& context, DisplayObj
         // Each child's is inside the masks already.
         node.SetLastPaintedRect(painted);
     }
-    painter.restore();
+    if (clips)
+        painter.restore();
 }
 
 void Stage::PaintSubtreeInto(QPainter& painter, const PaintContext& context, DisplayObject& node,
@@ -396,7 +489,7 @@ void Stage::PaintSubtreeInto(QPainter& painter, const PaintContext& context, Dis
         if (child->Mask())
         {
             painter.setTransform(stageToPicture);
-            painter.setClipPath(child->Mask()->StageShape(), Qt::IntersectClip);
+            ClipTo(painter, child->Mask()->StageShape());
         }
         painter.setTransform(childTransform);
         painter.setOpacity(painter.opacity() * child->Alpha());
@@ -433,7 +526,10 @@ void Stage::PaintCached(QPainter& painter, const PaintContext& context, DisplayO
     }
     painter.setTransform(device);
     painter.setOpacity(opacity);
-    painter.drawImage(cache.localRect, cache.image);
+    if (ShowsUprightAt(painter, cache.localRect, cache.image.size()))
+        CopyToScreen(painter, cache.localRect, cache.image);
+    else
+        DrawTurnedPicture(painter, cache.localRect, cache.image);
 }
 
 QImage Stage::RenderImage(double scale)

@@ -1,5 +1,7 @@
 #include "platform/display/SvgPiece.h"
 
+#include "platform/display/TurnedPicture.h"
+
 #include <QSvgRenderer>
 
 #include <cmath>
@@ -13,6 +15,11 @@ namespace
 // does not rasterise on every frame.
 constexpr double SCALE_STEP = 1.02;
 constexpr double MAX_PIXELS = 4096.0 * 4096.0;
+// Turnings are told apart by the cosine and sine of their angle in steps of 1/256: about a quarter of a degree,
+// which moves the far end of a piece the height of the screen by less than its outline is wide.
+constexpr double TURN_STEPS = 256;
+constexpr double MIN_SCALE = 1e-3;
+constexpr double MAX_TURNED_PIXELS = 128.0 * 128.0;
 
 int BucketOf(double scale)
 {
@@ -42,26 +49,44 @@ void PieceCache::Clear()
 {
     m_entries.clear();
     m_lru.clear();
+    m_turnedLru.clear();
     m_bytes = 0;
+}
+
+const PieceCache::Entry* PieceCache::Find(const Key& key, const std::shared_ptr<const PieceData>& piece)
+{
+    auto it = m_entries.find(key);
+    if (it == m_entries.end())
+        return nullptr;
+    if (it->second.owner.lock() == piece)
+    {
+        std::list<Key>& lru = LruOf(key);
+        lru.splice(lru.begin(), lru, it->second.lru);
+        it->second.shownInFrame = m_frame;
+        return &it->second;
+    }
+    // Another piece now lives at the address of one that is gone.
+    m_bytes -= it->second.image.sizeInBytes();
+    LruOf(key).erase(it->second.lru);
+    m_entries.erase(it);
+    return nullptr;
+}
+
+void PieceCache::Keep(const Key& key, const std::shared_ptr<const PieceData>& piece, const QImage& image,
+                      QPointF topLeft)
+{
+    std::list<Key>& lru = LruOf(key);
+    lru.push_front(key);
+    m_entries[key] = Entry{piece, image, lru.begin(), topLeft, m_frame};
+    m_bytes += image.sizeInBytes();
+    Evict();
 }
 
 QImage PieceCache::Get(const std::shared_ptr<const PieceData>& piece, double scale)
 {
-    const int bucket = BucketOf(scale);
-    const Key key{piece.get(), bucket};
-    auto it = m_entries.find(key);
-    if (it != m_entries.end() && it->second.owner.lock() == piece)
-    {
-        m_lru.splice(m_lru.begin(), m_lru, it->second.lru);
-        return it->second.image;
-    }
-    if (it != m_entries.end())
-    {
-        // Another piece now lives at the address of one that is gone.
-        m_bytes -= it->second.image.sizeInBytes();
-        m_lru.erase(it->second.lru);
-        m_entries.erase(it);
-    }
+    const Key key{piece.get(), BucketOf(scale)};
+    if (const Entry* entry = Find(key, piece))
+        return entry->image;
 
     // At the very scale asked for, which is the one a still screen keeps asking for: the picture then goes to the
     // screen pixel for pixel.
@@ -77,19 +102,73 @@ QImage PieceCache::Get(const std::shared_ptr<const PieceData>& piece, double sca
         renderer.render(&p, QRectF(QPointF(0, 0), QSizeF(image.size())));
     }
     ++m_rasterisations;
-    m_lru.push_front(key);
-    m_entries[key] = Entry{piece, image, m_lru.begin()};
-    m_bytes += image.sizeInBytes();
-    Evict();
+    Keep(key, piece, image, {});
     return image;
+}
+
+QImage PieceCache::GetTurned(const std::shared_ptr<const PieceData>& piece, const QTransform& linear, QPointF& topLeft)
+{
+    // The turning without its size, in steps, and the size in the steps of the upright pictures: everything that
+    // falls into one key is drawn as the key says, so a picture never depends on which frame made it.
+    const double scale = std::sqrt(std::abs(linear.determinant()));
+    // Squeezed flat, it shows nothing.
+    if (scale < MIN_SCALE)
+        return {};
+    const int bucket = BucketOf(scale);
+    const auto step = [scale](double m) { return static_cast<int>(std::lround(m / scale * TURN_STEPS)); };
+    const Key key{piece.get(), bucket, step(linear.m11()), step(linear.m12()), step(linear.m21()), step(linear.m22())};
+    if (const Entry* entry = Find(key, piece))
+    {
+        topLeft = entry->topLeft;
+        return entry->image;
+    }
+    const double keyScale = std::pow(SCALE_STEP, bucket) / TURN_STEPS;
+    const QTransform turned(key.turn11 * keyScale, key.turn12 * keyScale, key.turn21 * keyScale, key.turn22 * keyScale,
+                            0, 0);
+    const QRectF shown = turned.mapRect(piece->bounds);
+    // A bigger picture turned in every step of its swing would crowd out the rest of the cache; it is drawn turned
+    // where it is shown.
+    if (shown.width() * shown.height() > MAX_TURNED_PIXELS)
+        return {};
+    const QImage upright = Get(piece, std::pow(SCALE_STEP, bucket));
+    QImage image(shown.size().toSize().expandedTo(QSize(1, 1)) + QSize(1, 1), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter p(&image);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.setTransform(turned * QTransform::fromTranslate(-shown.left(), -shown.top()));
+        p.drawImage(piece->bounds, upright);
+    }
+    topLeft = shown.topLeft();
+    Keep(key, piece, image, topLeft);
+    return image;
+}
+
+void PieceCache::BeginFrame()
+{
+    ++m_frame;
+    Evict();
+}
+
+bool PieceCache::MayGive(const std::list<Key>& lru) const
+{
+    if (lru.empty())
+        return false;
+    const auto it = m_entries.find(lru.back());
+    return it == m_entries.end() || it->second.shownInFrame + 1 < m_frame;
 }
 
 void PieceCache::Evict()
 {
-    while (m_bytes > m_budget && m_lru.size() > 1)
+    while (m_bytes > m_budget)
     {
-        const Key key = m_lru.back();
-        m_lru.pop_back();
+        // The lists run from the latest shown to the least lately: once the last of one was shown in this frame or
+        // the one before, so was all of it.
+        std::list<Key>* lru = MayGive(m_turnedLru) ? &m_turnedLru : MayGive(m_lru) ? &m_lru : nullptr;
+        if (!lru)
+            return;
+        const Key key = lru->back();
+        lru->pop_back();
         auto it = m_entries.find(key);
         if (it != m_entries.end())
         {
@@ -106,9 +185,23 @@ void SvgPiece::PaintContent(QPainter& painter, const PaintContext&) const
     const double scale = std::sqrt(std::abs(painter.worldTransform().determinant()));
     const QImage image = PieceCache::Instance().Get(m_data, scale);
     if (ShowsUprightAt(painter, m_data->bounds, image.size()))
+    {
         CopyToScreen(painter, m_data->bounds, image);
-    else
-        painter.drawImage(m_data->bounds, image);
+        return;
+    }
+    const QTransform t = painter.worldTransform();
+    QPointF topLeft;
+    const QImage turned =
+        PieceCache::Instance().GetTurned(m_data, QTransform(t.m11(), t.m12(), t.m21(), t.m22(), 0, 0), topLeft);
+    if (turned.isNull())
+    {
+        if (std::abs(t.determinant()) >= MIN_SCALE * MIN_SCALE)
+            DrawTurnedPicture(painter, m_data->bounds, image);
+        return;
+    }
+    // The turned picture is copied as an upright one is, from where the piece's origin is shown.
+    painter.setWorldTransform(QTransform::fromTranslate(t.dx(), t.dy()));
+    CopyToScreen(painter, QRectF(topLeft, turned.size()), turned);
 }
 
 } // namespace platform

@@ -22,17 +22,28 @@ struct PieceData
 };
 
 // The pictures of the pieces lately shown, least lately shown first out. Its budget is a few screens' worth, so that
-// the screens just left stay quick to come back to while the cache does not grow with every screen visited.
+// the screens just left stay quick to come back to while the cache does not grow with every screen visited. What the
+// frame being painted, or the one before it, showed is never given up, whatever the budget: a scene that shows more
+// than the budget (a strip of backgrounds sliding, a character's turned arm) would otherwise rasterise its own
+// pieces again on every frame.
 class PieceCache
 {
 public:
     // A few screens of the default stage at one byte-quad a pixel, until the window sets its own.
-    static constexpr int SCREENS_KEPT = 4;
+    static constexpr int SCREENS_KEPT = 8;
     static constexpr qint64 DEFAULT_BUDGET = SCREENS_KEPT * 640LL * 1136 * 4;
     static PieceCache& Instance();
     // The piece drawn at this scale (device pixels per unit), from the cache or freshly rasterised.
     QImage Get(const std::shared_ptr<const PieceData>& piece, double scale);
+    // The piece as a turned, mirrored or unevenly scaled painter shows it, by the transform's linear part: a
+    // picture of what it covers on the screen, whose top left lies at `topLeft` from where the piece's origin is
+    // shown. Turnings are kept in steps small enough not to show, so that an arm swinging through its loop is
+    // drawn turned once for each step and copied from then on: drawing pictures turned, frame after frame, was most
+    // of the cost of any scene of moving characters.
+    QImage GetTurned(const std::shared_ptr<const PieceData>& piece, const QTransform& linear, QPointF& topLeft);
     void SetBudget(qint64 bytes);
+    // A frame is about to be painted: what the frames before the last one showed, and this one does not, may go.
+    void BeginFrame();
     // The budget for a screen of this many device pixels.
     void FitToScreen(QSize devicePixels);
     qint64 Bytes() const { return m_bytes; }
@@ -44,6 +55,8 @@ private:
     {
         const PieceData* piece;
         int bucket;
+        // The turning, in steps: all 0 for the upright picture.
+        int turn11 = 0, turn12 = 0, turn21 = 0, turn22 = 0;
         auto operator<=>(const Key&) const = default;
     };
     struct Entry
@@ -51,13 +64,26 @@ private:
         std::weak_ptr<const PieceData> owner;
         QImage image;
         std::list<Key>::iterator lru;
+        QPointF topLeft;
+        quint64 shownInFrame = 0;
     };
+    // The entry for the key if it holds this piece's picture; a stale entry of a piece that is gone is dropped.
+    const Entry* Find(const Key& key, const std::shared_ptr<const PieceData>& piece);
+    // Whether the least lately shown picture of the list may go.
+    bool MayGive(const std::list<Key>& lru) const;
+    void Keep(const Key& key, const std::shared_ptr<const PieceData>& piece, const QImage& image, QPointF topLeft);
+    static bool IsTurned(const Key& key) { return key.turn11 || key.turn12 || key.turn21 || key.turn22; }
+    std::list<Key>& LruOf(const Key& key) { return IsTurned(key) ? m_turnedLru : m_lru; }
     void Evict();
     std::map<Key, Entry> m_entries;
     std::list<Key> m_lru;
+    // Turned pictures give way first when room is needed: one is made again from its upright picture by a single
+    // turned draw, while an upright one costs a rasterisation of its drawing.
+    std::list<Key> m_turnedLru;
     qint64 m_bytes = 0;
     qint64 m_budget = DEFAULT_BUDGET;
     int m_rasterisations = 0;
+    quint64 m_frame = 0;
 };
 
 class SvgPiece : public DisplayObject
