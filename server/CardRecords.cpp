@@ -247,9 +247,13 @@ QJsonObject CardRecords::Details(const CardRow& card) const
     };
 }
 
-QJsonArray CardRecords::ListRecordsOf(const UserRow& user) const
+QString CardRecords::NextSendDateAfter(const QString& now) const
 {
-    const QString now = ServerClock::NowText();
+    return m_database.Scalar(QStringLiteral("SELECT MIN(senddate) FROM sessions WHERE senddate > ?"), {now}).toString();
+}
+
+QJsonArray CardRecords::ListRecordsOf(const UserRow& user, const QString& now) const
+{
     const QVariantList persons{user.m_muid, user.m_fbid, now, user.m_fbid, user.m_muid};
     // The cards first: a person without any needs none of the rest.
     auto cards = m_database.Run(

@@ -61,8 +61,12 @@ public:
     // The card details object of the code and card answers.
     QJsonObject Details(const CardRow& card) const;
     // The card-list records of the person's cards, latest change first: those the person hosts, receives (once
-    // sent), was invited to or recorded in. A few statements serve all the cards, however many there are.
-    QJsonArray ListRecordsOf(const UserRow& user) const;
+    // sent), was invited to or recorded in, as they are at the time now. A few statements serve all the cards,
+    // however many there are.
+    QJsonArray ListRecordsOf(const UserRow& user, const QString& now) const;
+    // The earliest send date of any card that is later than now, or an empty text when none is. Until then, every
+    // card that is sent at now is still sent, and every other still waits.
+    QString NextSendDateAfter(const QString& now) const;
 
 private:
     struct Name

@@ -20,6 +20,8 @@ Q_LOGGING_CATEGORY(lcCards, "vemblo.server.cards")
 
 namespace
 {
+// Room for the card lists of about 150 people with 300 cards each.
+constexpr qsizetype MAX_KEPT_LIST_BYTES = 32 * 1024 * 1024;
 const QByteArray FALSE_WORD = "false";
 const QByteArray DONE_WORD = "1";
 constexpr qint64 RESEND_WINDOW_SECONDS = 24 * 3600;
@@ -100,7 +102,7 @@ std::optional<QDateTime> SendMoment(const QString& when, const QString& date, co
 CardService::CardService(Database& database, Catalogue& catalogue, PeopleService& people, QString publicUrl,
                          QString voicesDir)
     : m_database(database), m_catalogue(catalogue), m_people(people), m_records(database, people, publicUrl),
-      m_publicUrl(std::move(publicUrl)), m_voicesDir(std::move(voicesDir))
+      m_publicUrl(std::move(publicUrl)), m_voicesDir(std::move(voicesDir)), m_keptLists(MAX_KEPT_LIST_BYTES)
 {
 }
 
@@ -267,19 +269,39 @@ QByteArray CardService::Register(const Fields& form)
 
 QByteArray CardService::GetMoodDetails(const Fields& form)
 {
-    const auto user = m_records.UserByFbid(form.value(QStringLiteral("fbid")));
-    if (!user)
-        return FALSE_WORD;
-    return JsonText(QJsonObject{{QStringLiteral("events"), m_catalogue.EventsJson(m_publicUrl)},
-                                {QStringLiteral("sessions"), m_records.ListRecordsOf(*user)}});
+    return CardList(form, QStringLiteral("getmooddetails"),
+                    [this](const UserRow& user, const QString& now)
+                    {
+                        return JsonText(QJsonObject{{QStringLiteral("events"), m_catalogue.EventsJson(m_publicUrl)},
+                                                    {QStringLiteral("sessions"), m_records.ListRecordsOf(user, now)}});
+                    });
 }
 
 QByteArray CardService::Sessions(const Fields& form)
 {
-    const auto user = m_records.UserByFbid(form.value(QStringLiteral("fbid")));
+    return CardList(form, QStringLiteral("sessions"),
+                    [this](const UserRow& user, const QString& now)
+                    { return QJsonDocument(m_records.ListRecordsOf(user, now)).toJson(QJsonDocument::Compact); });
+}
+
+QByteArray CardService::CardList(const Fields& form, const QString& action, const ListBuilder& build)
+{
+    // A list of many cards is a large answer and costs far more to build than to send; most asks find it unchanged.
+    // It depends only on the database and on which send dates have passed (the occasions and the public address
+    // are fixed while the server runs), so it is kept for as long as neither changes.
+    const QString fbid = form.value(QStringLiteral("fbid"));
+    const QString key = action + QLatin1Char('\n') + fbid;
+    const QString now = ServerClock::NowText();
+    if (auto kept = m_keptLists.Find(key, m_database.Generation(), now))
+        return *kept;
+    const auto user = m_records.UserByFbid(fbid);
     if (!user)
         return FALSE_WORD;
-    return QJsonDocument(m_records.ListRecordsOf(*user)).toJson(QJsonDocument::Compact);
+    const quint64 generation = m_database.Generation();
+    KeptAnswers::Span span{now, m_records.NextSendDateAfter(now)};
+    const QByteArray answer = build(*user, now);
+    m_keptLists.Keep(key, answer, generation, std::move(span));
+    return answer;
 }
 
 std::optional<QString> CardService::StoreVoice(qint64 ssid)

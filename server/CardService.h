@@ -4,6 +4,7 @@
 #include "CardRecords.h"
 #include "FormBody.h"
 #include "HttpReply.h"
+#include "KeptAnswers.h"
 
 #include <functional>
 
@@ -54,6 +55,10 @@ private:
     QByteArray LikeSession(const Fields& form);
     QByteArray UnlikeSession(const Fields& form);
 
+    // Builds the answer of a card-list action for a registered person, at the time now.
+    using ListBuilder = std::function<QByteArray(const UserRow&, const QString&)>;
+    // The answer of a card-list action for the person that the form names, kept while nothing it shows changes.
+    QByteArray CardList(const Fields& form, const QString& action, const ListBuilder& build);
     // The card, when the person is registered and may take part in it.
     std::optional<CardRow> CardOfParticipant(const QString& ssidText, const QString& fbid) const;
     std::optional<QString> StoreVoice(qint64 ssid);
@@ -69,4 +74,5 @@ private:
     QString m_publicUrl;
     QString m_voicesDir;
     const Prepared* m_request = nullptr; // the request being handled
+    KeptAnswers m_keptLists;
 };

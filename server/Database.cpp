@@ -34,6 +34,8 @@ const char* const SCHEMA[] = {
     // A person's card list finds the cards that the person received or recorded in by these.
     "CREATE INDEX IF NOT EXISTS sessions_by_recipient ON sessions (tlofbid)",
     "CREATE INDEX IF NOT EXISTS recordings_by_author ON recordings (muid)",
+    // The next send date to come, which ends what a kept card list holds true for.
+    "CREATE INDEX IF NOT EXISTS sessions_by_senddate ON sessions (senddate)",
 };
 } // namespace
 
@@ -129,7 +131,12 @@ bool Database::Execute(QSqlQuery& query, const QString& sql, const QVariantList&
 {
     for (qsizetype i = 0; i < values.size(); ++i)
         query.bindValue(int(i), values.at(i));
-    if (query.exec())
+    const bool done = query.exec();
+    // Every write goes through here, so this is the one place that marks the data as changed. A failed statement
+    // counts too: it may have changed some rows before it failed.
+    if (!done || !query.isSelect())
+        ++m_generation;
+    if (done)
         return true;
     qCWarning(lcDatabase) << "statement failed:" << query.lastError().text() << sql;
     query.finish();
@@ -156,5 +163,7 @@ bool Database::Commit()
 
 void Database::Rollback()
 {
+    // What was read inside the transaction may be undone.
+    ++m_generation;
     QSqlDatabase::database(m_connectionName).rollback();
 }

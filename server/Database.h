@@ -40,14 +40,19 @@ public:
     bool Commit();
     void Rollback();
 
+    // Changes whenever the stored data may have: after every statement that is not a read and after a rollback.
+    // What was built from the database at one generation holds for as long as the generation is the same.
+    quint64 Generation() const { return m_generation; }
+
 private:
     bool CreateTables();
     // The kept statement for the text, prepared on first use; nothing when it does not prepare. An empty place is a
     // statement whose rows are being read.
     std::optional<QSqlQuery>* Prepared(const QString& sql);
-    static bool Execute(QSqlQuery& query, const QString& sql, const QVariantList& values);
+    bool Execute(QSqlQuery& query, const QString& sql, const QVariantList& values);
 
     QString m_connectionName;
     // By text; a map, so that a statement stays where it is while others are added.
     std::map<QString, std::optional<QSqlQuery>> m_statements;
+    quint64 m_generation = 0;
 };

@@ -11,6 +11,8 @@
 
 namespace
 {
+// Bodies from this size on are written on their own, not copied into the reply's head.
+constexpr qsizetype SHARED_BODY_BYTES = 64 * 1024;
 QByteArray Reason(int status)
 {
     switch (status)
@@ -85,9 +87,18 @@ bool HttpFront::handleRequest(const QHttpServerRequest& request, QTcpSocket* soc
                   if (close)
                       out += "Connection: close\r\n";
                   out += "\r\n";
-                  if (!head)
+                  // A large body (a kept card list) is handed to the socket as it is rather than copied behind the
+                  // head: the socket's buffer shares it.
+                  if (!head && reply.m_body.size() < SHARED_BODY_BYTES)
                       out += reply.m_body;
                   connection->write(out);
+                  if (!head && reply.m_body.size() >= SHARED_BODY_BYTES)
+                  {
+                      // The head and the body now leave in two writes: the body's last short segment must not wait
+                      // for the peer to acknowledge the short head.
+                      connection->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+                      connection->write(reply.m_body);
+                  }
                   if (close)
                       connection->disconnectFromHost();
                   else if (auto* guard = BodyGuard::Of(connection))

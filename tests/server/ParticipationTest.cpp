@@ -256,3 +256,84 @@ TEST_F(Participation, EachCardOfAPersonsListAgreesWithItsDetails)
                   HOST + QLatin1Char(',') + FRIEND);
     }
 }
+
+// A person's card list is kept between asks; every kind of change to what it shows must reach the next answer.
+TEST_F(Participation, EveryChangeToAPersonsCardsIsInTheirNextList)
+{
+    const QStringList listActions{QStringLiteral("sessions"), QStringLiteral("getmooddetails")};
+    const auto recordsOf = [this](const QString& action)
+    {
+        const QJsonDocument answer = m_server.Action(action, {{QStringLiteral("fbid"), FRIEND}}).Json();
+        return answer.isArray() ? answer.array() : answer.object().value(QStringLiteral("sessions")).toArray();
+    };
+    const auto cardOf = [](const QJsonArray& records, qint64 ssid)
+    {
+        for (const QJsonValue& record : records)
+        {
+            if (IdOf(record.toObject(), "iSessionID") == ssid)
+                return record.toObject();
+        }
+        return QJsonObject();
+    };
+    const auto field = [this, cardOf](const char* key)
+    {
+        return [this, cardOf, key](const QJsonArray& records)
+        { return cardOf(records, m_ssid).value(QLatin1String(key)).toString(); };
+    };
+    const QString take = MakeTake(1.0);
+    struct Step
+    {
+        const char* m_change;
+        std::function<QByteArray()> m_make;
+        std::function<bool(const QJsonArray&)> m_shown;
+    };
+    const Step steps[] = {
+        {"invited to a card", [this] { return Join(m_friend).m_body; },
+         [&](const QJsonArray& records) { return !cardOf(records, m_ssid).isEmpty(); }},
+        {"someone else invited to it",
+         [this]
+         {
+             return m_server
+                 .Action(QStringLiteral("addfbidstoinviteelist"),
+                         {{QStringLiteral("fbids"), OTHER}, {QStringLiteral("ssid"), QString::number(m_ssid)}})
+                 .m_body;
+         },
+         [&](const QJsonArray& records) { return field("sessionInviteeList")(records).contains(OTHER); }},
+        {"a message", [&] { return Message(m_friend, take).m_body; },
+         [&](const QJsonArray& records) { return field("sessionParticipantFBIDList")(records).contains(FRIEND); }},
+        {"a like", [this] { return Like(QStringLiteral("likesession"), FRIEND).m_body; },
+         [&](const QJsonArray& records) { return field("likes")(records).contains(FRIEND); }},
+        {"an unlike", [this] { return Like(QStringLiteral("unlikesession"), FRIEND).m_body; },
+         [&](const QJsonArray& records) { return !field("likes")(records).contains(FRIEND); }},
+        {"a card of one's own", [this] { return CreateCard(FRIEND).m_body; },
+         [](const QJsonArray& records) { return records.size() == 2; }},
+    };
+    for (const Step& step : steps)
+    {
+        for (const QString& action : listActions)
+        {
+            // Asked twice, so that the second answer is the one kept.
+            recordsOf(action);
+            ASSERT_FALSE(step.m_shown(recordsOf(action))) << step.m_change << " " << action.toStdString();
+        }
+        ASSERT_NE(step.m_make(), "false") << step.m_change;
+        for (const QString& action : listActions)
+            EXPECT_TRUE(step.m_shown(recordsOf(action))) << step.m_change << " " << action.toStdString();
+    }
+
+    // A kept answer is byte for byte what a server that has kept nothing answers.
+    const auto answers = [&]
+    {
+        QList<QByteArray> bodies;
+        for (const QString& action : listActions)
+            bodies << m_server.Action(action, {{QStringLiteral("fbid"), FRIEND}}).m_body;
+        return bodies;
+    };
+    QList<QByteArray> kept = answers();
+    const QByteArray keptUrl = m_server.Url().toUtf8();
+    ASSERT_TRUE(m_server.Restart());
+    // The restarted server listens on another port, which its links name.
+    for (QByteArray& answer : kept)
+        answer.replace(keptUrl, m_server.Url().toUtf8());
+    EXPECT_EQ(answers(), kept);
+}
