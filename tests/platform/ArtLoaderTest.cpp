@@ -401,33 +401,6 @@ TEST_F(ArtLoaderTest, ClipsReadAheadOnOtherThreadsAreTheOnesUsed)
     EXPECT_FALSE(library.Template("NoSuchClip"));
 }
 
-// The first paint of a screen made of clips read ahead only copies pictures: they were made on the readers, at the
-// window's scale times each piece's own scale inside its clip.
-TEST_F(ArtLoaderTest, PiecesOfClipsReadAheadAreRasterisedBeforeTheirFirstPaint)
-{
-    QTemporaryDir folder;
-    QFile file(folder.filePath("Badge.svg"));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(Svg(R"svg(<g id="Star" transform="translate(40 40) scale(2)"><circle r="10" fill="#FFD25A"/></g>
-                         <g id="Ring" transform="translate(20 20)"><circle r="5" fill="#5BC0EB"/></g>)svg"));
-    file.close();
-    constexpr double SHOWN_SCALE = 1.5;
-    PieceCache::Instance().SetShownScale(SHOWN_SCALE);
-    ArtLibrary library(folder.path());
-    library.ReadAhead({"Badge"});
-    library.FinishReadingAhead();
-    PieceCache::Instance().SetShownScale(0);
-
-    const auto stage = StageWith(library.Create("Badge"));
-    const int before = PieceCache::Instance().Rasterisations();
-    const QImage painted = stage->RenderImage(SHOWN_SCALE);
-    EXPECT_EQ(PieceCache::Instance().Rasterisations(), before);
-    // The same pictures as a paint makes for itself.
-    PieceCache::Instance().Clear();
-    EXPECT_EQ(stage->RenderImage(SHOWN_SCALE), painted);
-    EXPECT_EQ(PieceCache::Instance().Rasterisations(), before + 2);
-}
-
 // The app ends by leaving main: the application object goes, and the statics after it, some of them the readers'
 // own. Reading ahead must have stopped by then, or the readers run on into what is being destroyed.
 TEST_F(ArtLoaderTest, AnExitWhileClipsAreReadAheadFindsNoReaderRunning)

@@ -55,7 +55,6 @@ void StageWindow::FitToScreen()
 void StageWindow::FitPieceCache()
 {
     PieceCache::Instance().FitToScreen((QSizeF(m_stage->Size()) * m_scale * devicePixelRatio()).toSize());
-    PieceCache::Instance().SetShownScale(m_scale * devicePixelRatio());
 }
 
 void StageWindow::UpdateScale()

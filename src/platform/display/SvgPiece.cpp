@@ -35,7 +35,6 @@ PieceCache& PieceCache::Instance()
 
 void PieceCache::SetBudget(qint64 bytes)
 {
-    const std::scoped_lock lock(m_mutex);
     m_budget = bytes;
     Evict();
 }
@@ -46,15 +45,8 @@ void PieceCache::FitToScreen(QSize devicePixels)
     SetBudget(SCREENS_KEPT * BYTES_PER_PIXEL * devicePixels.width() * devicePixels.height());
 }
 
-qint64 PieceCache::Bytes() const
-{
-    const std::scoped_lock lock(m_mutex);
-    return m_bytes;
-}
-
 void PieceCache::Clear()
 {
-    const std::scoped_lock lock(m_mutex);
     m_entries.clear();
     m_lru.clear();
     m_turnedLru.clear();
@@ -82,13 +74,6 @@ const PieceCache::Entry* PieceCache::Find(const Key& key, const std::shared_ptr<
 void PieceCache::Keep(const Key& key, const std::shared_ptr<const PieceData>& piece, const QImage& image,
                       QPointF topLeft)
 {
-    // Made twice at once, by a reader ahead and by a paint: the later picture takes the place of the earlier.
-    if (const auto it = m_entries.find(key); it != m_entries.end())
-    {
-        m_bytes -= it->second.image.sizeInBytes();
-        LruOf(key).erase(it->second.lru);
-        m_entries.erase(it);
-    }
     std::list<Key>& lru = LruOf(key);
     lru.push_front(key);
     m_entries[key] = Entry{piece, image, lru.begin(), topLeft};
@@ -96,53 +81,28 @@ void PieceCache::Keep(const Key& key, const std::shared_ptr<const PieceData>& pi
     Evict();
 }
 
-QImage PieceCache::Rasterise(const PieceData& piece, double scale)
+QImage PieceCache::Get(const std::shared_ptr<const PieceData>& piece, double scale)
 {
+    const Key key{piece.get(), BucketOf(scale)};
+    if (const Entry* entry = Find(key, piece))
+        return entry->image;
+
     // At the very scale asked for, which is the one a still screen keeps asking for: the picture then goes to the
     // screen pixel for pixel.
-    QSizeF px = piece.bounds.size() * scale;
+    QSizeF px = piece->bounds.size() * scale;
     if (px.width() * px.height() > MAX_PIXELS)
         px.scale(QSizeF(4096, 4096), Qt::KeepAspectRatio);
     QImage image(px.toSize().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
-    QSvgRenderer renderer(piece.svg);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    renderer.render(&p, QRectF(QPointF(0, 0), QSizeF(image.size())));
-    p.end();
-    return image;
-}
-
-QImage PieceCache::Get(const std::shared_ptr<const PieceData>& piece, double scale)
-{
-    const Key key{piece.get(), BucketOf(scale)};
     {
-        const std::scoped_lock lock(m_mutex);
-        if (const Entry* entry = Find(key, piece))
-            return entry->image;
+        QSvgRenderer renderer(piece->svg);
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        renderer.render(&p, QRectF(QPointF(0, 0), QSizeF(image.size())));
     }
-    const QImage image = Rasterise(*piece, scale);
     ++m_rasterisations;
-    const std::scoped_lock lock(m_mutex);
     Keep(key, piece, image, {});
     return image;
-}
-
-void PieceCache::Prepare(const std::shared_ptr<const PieceData>& piece, double scale)
-{
-    if (!piece || piece->bounds.isEmpty())
-        return;
-    const Key key{piece.get(), BucketOf(scale)};
-    {
-        const std::scoped_lock lock(m_mutex);
-        if (Find(key, piece))
-            return;
-    }
-    const QImage image = Rasterise(*piece, scale);
-    const std::scoped_lock lock(m_mutex);
-    // A picture made ahead is a guess: it takes only room that is free, and never pushes out one that was shown.
-    if (!Find(key, piece) && m_bytes + image.sizeInBytes() <= m_budget)
-        Keep(key, piece, image, {});
 }
 
 QImage PieceCache::GetTurned(const std::shared_ptr<const PieceData>& piece, const QTransform& linear, QPointF& topLeft)
@@ -156,13 +116,10 @@ QImage PieceCache::GetTurned(const std::shared_ptr<const PieceData>& piece, cons
     const int bucket = BucketOf(scale);
     const auto step = [scale](double m) { return static_cast<int>(std::lround(m / scale * TURN_STEPS)); };
     const Key key{piece.get(), bucket, step(linear.m11()), step(linear.m12()), step(linear.m21()), step(linear.m22())};
+    if (const Entry* entry = Find(key, piece))
     {
-        const std::scoped_lock lock(m_mutex);
-        if (const Entry* entry = Find(key, piece))
-        {
-            topLeft = entry->topLeft;
-            return entry->image;
-        }
+        topLeft = entry->topLeft;
+        return entry->image;
     }
     const double keyScale = std::pow(SCALE_STEP, bucket) / TURN_STEPS;
     const QTransform turned(key.turn11 * keyScale, key.turn12 * keyScale, key.turn21 * keyScale, key.turn22 * keyScale,
@@ -182,7 +139,6 @@ QImage PieceCache::GetTurned(const std::shared_ptr<const PieceData>& piece, cons
         p.drawImage(piece->bounds, upright);
     }
     topLeft = shown.topLeft();
-    const std::scoped_lock lock(m_mutex);
     Keep(key, piece, image, topLeft);
     return image;
 }

@@ -7,11 +7,9 @@
 #include <QByteArray>
 #include <QImage>
 
-#include <atomic>
 #include <list>
 #include <map>
 #include <memory>
-#include <mutex>
 
 namespace platform
 {
@@ -24,8 +22,7 @@ struct PieceData
 };
 
 // The pictures of the pieces lately shown, least lately shown first out. Its budget is a few screens' worth, so that
-// the screens just left stay quick to come back to while the cache does not grow with every screen visited. Pictures
-// may be made ahead on other threads (`Prepare`), so that a screen's first paint only copies them.
+// the screens just left stay quick to come back to while the cache does not grow with every screen visited.
 class PieceCache
 {
 public:
@@ -41,17 +38,10 @@ public:
     // drawn turned once for each step and copied from then on: drawing pictures turned, frame after frame, was most
     // of the cost of any scene of moving characters.
     QImage GetTurned(const std::shared_ptr<const PieceData>& piece, const QTransform& linear, QPointF& topLeft);
-    // Rasterises the piece at this scale unless the cache already holds it; safe on any thread, and the picture is
-    // made outside the lock, so that readers on other threads and the UI thread do not wait on each other.
-    void Prepare(const std::shared_ptr<const PieceData>& piece, double scale);
-    // Device pixels per stage pixel of the window the stage is shown in; 0 until a window says so.
-    void SetShownScale(double scale) { m_shownScale = scale; }
-    double ShownScale() const { return m_shownScale; }
     void SetBudget(qint64 bytes);
     // The budget for a screen of this many device pixels.
     void FitToScreen(QSize devicePixels);
-    qint64 Bytes() const;
-    // Pictures rasterised by `Get`, where a paint waits for them; those made by `Prepare` are not counted.
+    qint64 Bytes() const { return m_bytes; }
     int Rasterisations() const { return m_rasterisations; }
     void Clear();
 
@@ -74,7 +64,6 @@ private:
     // The entry for the key if it holds this piece's picture; a stale entry of a piece that is gone is dropped.
     const Entry* Find(const Key& key, const std::shared_ptr<const PieceData>& piece);
     void Keep(const Key& key, const std::shared_ptr<const PieceData>& piece, const QImage& image, QPointF topLeft);
-    static QImage Rasterise(const PieceData& piece, double scale);
     static bool IsTurned(const Key& key) { return key.turn11 || key.turn12 || key.turn21 || key.turn22; }
     std::list<Key>& LruOf(const Key& key) { return IsTurned(key) ? m_turnedLru : m_lru; }
     void Evict();
@@ -85,10 +74,7 @@ private:
     std::list<Key> m_turnedLru;
     qint64 m_bytes = 0;
     qint64 m_budget = DEFAULT_BUDGET;
-    std::atomic<int> m_rasterisations = 0;
-    std::atomic<double> m_shownScale = 0;
-    // Guards the entries, their order and the byte count; `Get` and `GetTurned` come from the UI thread alone.
-    mutable std::mutex m_mutex;
+    int m_rasterisations = 0;
 };
 
 class SvgPiece : public DisplayObject

@@ -1,7 +1,6 @@
 #include "platform/display/art/ArtLibrary.h"
 
 #include "platform/device/Heap.h"
-#include "platform/display/SvgPiece.h"
 #include "platform/display/art/ArtLoader.h"
 #include "platform/display/art/SvgReader.h"
 
@@ -23,21 +22,6 @@ namespace
 // cores to the rest; a reader that has nothing to do soon ends, and takes its fonts with it.
 constexpr int MAX_READERS = 4;
 constexpr int READER_EXPIRY_MS = 100;
-
-// Makes the pictures of the clip's upright pieces at the scale the window shows the stage at, so that the first
-// paint of a screen made of them only copies. A part turned or squeezed is drawn as its instance is placed, which
-// the clip alone does not tell; it is left to the paint.
-void PreparePieces(const ArtNode& node, double scale)
-{
-    const Placement& place = node.placement;
-    if (place.rotation != 0 || place.scaleX != place.scaleY || place.scaleX <= 0)
-        return;
-    scale *= place.scaleX;
-    if (node.kind == ArtNode::Kind::Piece)
-        PieceCache::Instance().Prepare(node.piece, scale);
-    for (const auto& child : node.children)
-        PreparePieces(*child, scale);
-}
 } // namespace
 
 // One clip being read ahead. Whoever claims it first reads it: a thread of the pool, or the UI thread when it
@@ -68,11 +52,6 @@ ArtLibrary::~ArtLibrary()
     CancelReadingAhead();
 }
 
-void ArtLibrary::FinishReadingAhead()
-{
-    m_readers->waitForDone();
-}
-
 void ArtLibrary::CancelReadingAhead()
 {
     m_readers->clear();
@@ -100,13 +79,6 @@ ArtLibrary::Reading ArtLibrary::Read(const QString& clipName) const
 
 void ArtLibrary::ReadAhead(const QStringList& clipNames)
 {
-    // The readers' working memory, pictures measured and fonts, is let go once the last job is done.
-    const auto done = [this]
-    {
-        if (--m_readingAhead == 0)
-            Heap::GiveBackFreed();
-    };
-    std::vector<std::pair<QString, std::shared_ptr<Ahead>>> started;
     for (const QString& name : clipNames)
     {
         if (m_templates.contains(name) || m_ahead.contains(name))
@@ -114,30 +86,14 @@ void ArtLibrary::ReadAhead(const QStringList& clipNames)
         ++m_readingAhead;
         auto ahead = std::make_shared<Ahead>();
         m_ahead.insert(name, ahead);
-        started.emplace_back(name, ahead);
         m_readers->start(
-            [this, name, ahead, done]
+            [this, name, ahead]
             {
                 if (ahead->Claim())
                     ahead->promise.set_value(Read(name));
-                done();
-            });
-    }
-    // Once every clip is read, their pictures are made at the scale the window shows the stage at, in the same
-    // order: the reading that the screens wait for comes first, and a paint that comes before its pictures makes
-    // them itself.
-    for (auto& [name, ahead] : started)
-    {
-        ++m_readingAhead;
-        m_readers->start(
-            [ahead = std::move(ahead), done]
-            {
-                // Unclaimed, its reading was dropped: there is nothing to wait for.
-                const double scale = PieceCache::Instance().ShownScale();
-                if (ahead->claimed && scale > 0)
-                    if (const Reading& reading = ahead->result.get(); reading.art)
-                        PreparePieces(reading.art->Root(), scale);
-                done();
+                // The readers' working memory, pictures measured and fonts, is let go once the last clip is read.
+                if (--m_readingAhead == 0)
+                    Heap::GiveBackFreed();
             });
     }
 }

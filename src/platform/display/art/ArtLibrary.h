@@ -34,12 +34,8 @@ public:
     // The template behind a clip's instances, read on first use.
     ArtTemplate::Ptr Template(const QString& clipName);
     // Starts reading these clips on other threads, in the order given, so that each is ready when first used; one
-    // asked for before its reading has begun is read on the spot instead. Then, once the window has said the scale
-    // it shows the stage at, their upright pieces are rasterised at it there too. Needs the application object,
-    // for text.
+    // asked for before its reading has begun is read on the spot instead. Needs the application object, for text.
     void ReadAhead(const QStringList& clipNames);
-    // Waits until every clip asked for ahead is read and its pictures are made.
-    void FinishReadingAhead();
     // Drops the clips whose reading has not begun and waits for the readers at work, so that none is left running
     // when what it reads with goes; a clip dropped is read on the spot if it is asked for after all.
     void CancelReadingAhead();
