@@ -139,7 +139,6 @@ public:
     bool CheckForFriendsBirthdayPermission() const;
     void GetFriendsBirthdayPermission();
     void FriendsBirthdayPermissionUpdated();
-    void OnFriendsDataUpdateFailed();
     void LogoutFromFacebook();
     void ShowNewsFeed(const QString& kind, const QString& to, const QString& name, const QString& caption,
                       const QString& message, const QString& description, const QString& link, const QString& picture);
@@ -217,6 +216,8 @@ public:
     void GoToAppStore();
     // The review dialog's e-mail to the support address; a notice when the device cannot send one.
     void EmailSupport();
+    // The composer of the support e-mail, made on first use.
+    platform::MailComposer& SupportMailComposer();
 
     // Side menu: the header's menu button.
     void OpenMaaPanel();

@@ -345,8 +345,8 @@ void PHPManager::ModifyFriendsData()
     if (!store)
         return;
     const QString name = QStringLiteral("ModifyFriendsData");
-    // The hub's saving overlay goes when the request succeeds, and when it fails, so that the retry dialog can be
-    // reached.
+    // The hub's saving overlay goes only with the answer: a failure is sent again behind it, and the retry dialog,
+    // when it comes, lies above it.
     PostAction(
         QStringLiteral("updatefriendsdetails"), {{QStringLiteral("friends"), store->FriendsDataJsonString()}},
         Named(name, &PHPManager::ModifyFriendsData),
@@ -356,12 +356,7 @@ void PHPManager::ModifyFriendsData()
                 hub->OnFriendsDataUpdatedSuccessfully();
             m_policy.Succeeded(name);
         },
-        Failing(name, &PHPManager::ModifyFriendsData,
-                [](const QString&)
-                {
-                    if (Main* hub = Main::GetInstance())
-                        hub->OnFriendsDataUpdateFailed();
-                }));
+        Failing(name, &PHPManager::ModifyFriendsData));
 }
 
 void PHPManager::SendTimeStamp()

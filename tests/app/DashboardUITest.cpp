@@ -112,10 +112,10 @@ class DashboardPicturesTest : public DashboardUITest
 protected:
     AppSettings Settings() override
     {
-        EXPECT_TRUE(m_proxy.Start());
-        m_proxy.ForwardTo(m_server.Url());
+        EXPECT_TRUE(m_pictureProxy.Start());
+        m_pictureProxy.ForwardTo(m_server.Url());
         AppSettings settings = DashboardUITest::Settings();
-        settings.profilePictureUrl = QUrl(m_proxy.Url());
+        settings.profilePictureUrl = QUrl(m_pictureProxy.Url());
         return settings;
     }
     // A card whose last message is the given person's.
@@ -146,10 +146,10 @@ protected:
     // How often the person's picture was asked for.
     int Fetches(const QString& person) const
     {
-        return int(m_proxy.Answered(QStringLiteral("/%1/picture").arg(person)).size());
+        return int(m_pictureProxy.Answered(QStringLiteral("/%1/picture").arg(person)).size());
     }
 
-    RecordingProxy m_proxy;
+    RecordingProxy m_pictureProxy;
 };
 } // namespace
 
@@ -274,10 +274,16 @@ TEST_F(DashboardUITest, ATapActsByTheCardsStatus)
     EXPECT_EQ(State(), FSMManager::DASHBOARD_STATE);
     EXPECT_FALSE(Overlays().Notifications()->IsShown());
 
+    // A closed card tells the user so and puts them on its waiting list, on the server.
     TapOn(RowNamed("SHUT"));
-    EXPECT_TRUE(Notifies(DashboardUI::CLOSED_CARD_NOTICE));
+    EXPECT_TRUE(Notifies("You've been added to the list. We'll send you an email when the card is published!"));
     EXPECT_EQ(Store().SessionDetails()->SessionID(), 8);
     EXPECT_EQ(State(), FSMManager::DASHBOARD_STATE);
+    ASSERT_TRUE(WaitUntil([&] { return m_proxy.Answered("addtoinviteelist").size() == 1; }));
+    EXPECT_EQ(RecordingProxy::AsMap(m_proxy.Sent("addtoinviteelist").front()),
+              (QMap<QString, QString>{{"action", "addtoinviteelist"},
+                                      {"ssid", "8"},
+                                      {"muid", QString::number(Store().LocalUserQVEntry()->MUID())}}));
     Tap({320, 900});
     Advance(2000);
 

@@ -25,7 +25,7 @@ TEST(OffsetText, SignedHoursAndUnpaddedMinutes)
 class SendDateTab : public PlanFixture
 {
 protected:
-    static constexpr int THANK_YOU = 6; // tlodetails,enddate,sessionname
+    static constexpr int THANK_YOU = 6; // tlodetails,sessionname,enddate
     // The test clock's day.
     inline static const QString TODAY = QStringLiteral("15-06-2026");
 

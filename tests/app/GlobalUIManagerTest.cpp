@@ -8,6 +8,10 @@
 #include "core/ui/overlays/RetryUI.h"
 #include "core/utilities/Controls.h"
 #include "managers/FSMManager.h"
+#include "platform/display/Event.h"
+#include "platform/display/Shape.h"
+
+#include <iterator>
 
 #include <QFontMetricsF>
 
@@ -100,14 +104,38 @@ TEST_F(GlobalUIManagerTest, ANoticeComesAboveADialogAndARemovedSavingBannerFrees
 
 TEST_F(GlobalUIManagerTest, TheMaskTakesEveryTouchAndTwoMasksAreOne)
 {
+    // Something that takes touches over the whole screen, right beneath the overlays.
+    const auto under = platform::Shape::Rect(0, 0, m_stage->Size().width(), m_stage->Size().height(), Qt::white);
+    platform::DisplayContainer& screens = *Layer().Parent();
+    screens.AddChildAt(under, screens.ChildIndex(&Layer()));
+    const platform::Owner owner;
+    int touches = 0;
+    for (const QString& type : {platform::Events::PRESS, platform::Events::RELEASE, platform::Events::CLICK})
+        under->AddListener(type, owner, [&](platform::Event&) { ++touches; });
+    const QPointF corners[] = {{1, 1}, {320, 568}, {639, 1135}};
+    const auto TouchEverywhere = [&]
+    {
+        touches = 0;
+        for (const QPointF& at : corners)
+            Tap(at);
+        return touches;
+    };
+    // A press, a release and a click for each tap.
+    const int everyTouch = 3 * int(std::size(corners));
+    ASSERT_EQ(TouchEverywhere(), everyTouch);
+
     Hub().MaskTheScreen();
     Hub().MaskTheScreen();
     int masks = 0;
     for (const auto& child : Layer().Children())
         masks += std::dynamic_pointer_cast<platform::Shape>(child) != nullptr;
     EXPECT_EQ(masks, 1);
+    EXPECT_EQ(TouchEverywhere(), 0);
+
+    // One removal lifts the one mask.
     Hub().RemoveMaskFromScreen();
     EXPECT_FALSE(Layer().IsScreenMasked());
+    EXPECT_EQ(TouchEverywhere(), everyTouch);
 }
 
 TEST_F(GlobalUIManagerTest, TheNotificationBarSlidesInAndTheFirstReleaseAfterwardsSendsItUp)

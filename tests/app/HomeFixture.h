@@ -1,8 +1,9 @@
 #pragma once
 // The real app against the real server, logged in as a person of the people service and on its home screen; an
-// experience that only notes how it was started stands in for the one of the "recordamessage" package.
+// experience that only notes how it was started stands in for the one of the "recordamessage" package. The app's
+// requests to its server pass the recording proxy, so that a test sees what went on the wire.
 
-#include "ServerFixture.h"
+#include "ProxyFixture.h"
 
 #include "core/IExperience.h"
 #include "core/ui/overlays/NotificationsUI.h"
@@ -39,15 +40,17 @@ public:
     int m_iSessionID = 0;
 };
 
-class HomeFixture : public ServerFixture
+class HomeFixture : public ProxyFixture
 {
 protected:
     inline static const QString PERSON = QStringLiteral("1001");
 
     void SetUp() override
     {
-        ServerFixture::SetUp();
-        ASSERT_TRUE(StartServer());
+        ProxyFixture::SetUp();
+        ASSERT_TRUE(m_proxy.Start());
+        ASSERT_TRUE(StartServer({QStringLiteral("--public-url"), m_proxy.Url()}));
+        m_proxy.ForwardTo(m_server.Url());
         StartApp(Settings());
         ASSERT_TRUE(WaitUntil(
             [&]
@@ -70,12 +73,12 @@ protected:
     virtual AppSettings Settings() { return AppSettings::Defaults(QUrl(m_server.Url())); }
 
     // The person's login is held and a new login state takes it up: the profile reaches the hub, which registers
-    // them and goes on to the home screen.
+    // them and goes on to the home screen, and reads their card-list snapshot.
     void LogIn(const QString& person)
     {
         HoldLogin(person);
         Hub().ChangeStateToLogin();
-        ASSERT_TRUE(WaitUntil([&] { return Home() && Home()->IsBuilt(); }));
+        ASSERT_TRUE(WaitUntil([&] { return Home() && Home()->IsBuilt() && HasReadSnapshot(); }));
     }
 
     const std::shared_ptr<MainMenuUI>& Home() const { return Hub().Screens()->MainMenu(); }

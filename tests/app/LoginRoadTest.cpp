@@ -1,5 +1,6 @@
 // The login road of the real app against the real server, every request through a recording proxy: the login
 // screen, the social layer of each login, the connecting messages and the friends' birthday sync.
+#include "AnalyticsLines.h"
 #include "ProxyFixture.h"
 
 #include "core/ui/overlays/LoadingUI.h"
@@ -7,6 +8,7 @@
 #include "core/ui/overlays/RetryUI.h"
 #include "core/ui/screens/LoginUI.h"
 #include "core/utilities/Controls.h"
+#include "core/utilities/RetryPolicy.h"
 #include "managers/FacebookManager.h"
 #include "managers/UIManager.h"
 #include "platform/device/Application.h"
@@ -221,6 +223,22 @@ TEST_F(LoginRoadTest, ATypedNameLogsInAndTheConnectingMessagesCycleUntilTheRegis
         EXPECT_FALSE(text->IsHtml()) << text->Text().toStdString();
 }
 
+TEST_F(LoginRoadTest, ALoginTheServiceRefusesShowsTheFailedPanelAndArmsTheButtonAgain)
+{
+    m_proxy.FailNext(QStringLiteral("/people/login"), 1);
+    TapPart(QStringLiteral("LoginButton"));
+    ASSERT_TRUE(WaitUntil([&] { return m_stage->FindByName(QStringLiteral("nameField")) != nullptr; }));
+    TapNamed(QStringLiteral("nameField"));
+    m_stage->CommitText(QStringLiteral("Dana"));
+    TapNamed(QStringLiteral("Log in"));
+    ASSERT_TRUE(WaitUntil([&] { return Screen()->IsLoginFailedOpen(); }));
+    EXPECT_TRUE(Screen()->IsLoginButtonArmed());
+    EXPECT_EQ(CountAnalytics(QStringLiteral("error"), QStringLiteral("Login_FB_Failed")), 1);
+    EXPECT_TRUE(Store().AccessToken().isEmpty());
+    EXPECT_EQ(m_proxy.Count(QStringLiteral("register")), 0);
+    EXPECT_EQ(State(), FSMManager::LOGIN_STATE);
+}
+
 TEST_F(LoginRoadTest, AHeldLoginGoesStraightToTheProfileAndTheFriendsGoOncePerLogin)
 {
     LogInWithHeldLogin();
@@ -268,16 +286,47 @@ TEST_F(LoginRoadTest, AProfileWithoutAUserIsAFailedReadThatLogsOut)
     EXPECT_TRUE(Screen()->IsLoginButtonArmed());
 }
 
-class BirthdaySyncTest : public LoginRoadTest, public ::testing::WithParamInterface<bool>
+// How many of the sync's sends fail before one gets through, and what the user meets on the way.
+struct SyncRoad
 {
+    const char* name;
+    int failures;
+    // The automatic re-sends are used up: the retry dialog comes, and its Retry sends the sync once more.
+    bool asksForRetry;
 };
 
-TEST_P(BirthdaySyncTest, TheGrantFetchesTheFriendsWithBirthdaysAndTheBannerGoesEitherWay)
+class BirthdaySyncTest : public LoginRoadTest, public ::testing::WithParamInterface<SyncRoad>
 {
-    const bool serverTakesIt = GetParam();
+protected:
+    QMap<QString, QString> SentFriend(const QString& id) const
+    {
+        const QString friends =
+            RecordingProxy::AsMap(m_proxy.Sent(QStringLiteral("updatefriendsdetails")).last()).value("friends");
+        for (const QJsonValue& each : QJsonDocument::fromJson(friends.toUtf8()).object().value("data").toArray())
+            if (each.toObject().value("FBID").toString() == id)
+            {
+                QMap<QString, QString> fields;
+                for (const QString& key : each.toObject().keys())
+                    fields.insert(key, each.toObject().value(key).toVariant().toString());
+                return fields;
+            }
+        return {};
+    }
+    bool Synced() const
+    {
+        return Overlays().Notifications() &&
+               Overlays().Notifications()->ShownMessage() == "All set! We've synced your friends' details!";
+    }
+};
+
+// A failed sync is sent again like every request: at once and without a word while the re-sends last, with the
+// saving bar left up, and through the retry dialog above the bar once they are used up. The bar goes only with
+// the answer.
+TEST_P(BirthdaySyncTest, TheGrantSendsTheFriendsWithTheirBirthdaysUntilTheServerHasThem)
+{
+    const SyncRoad road = GetParam();
     LogInWithHeldLogin();
-    if (!serverTakesIt)
-        m_proxy.FailNext(QStringLiteral("updatefriendsdetails"), 1);
+    m_proxy.FailNext(QStringLiteral("updatefriendsdetails"), road.failures);
     Hub().GetFriendsBirthdayPermission();
     ASSERT_TRUE(WaitUntil([&] { return m_stage->FindByName(QStringLiteral("consentSheet")) != nullptr; }));
     // The sheet's buttons are named by their labels.
@@ -285,23 +334,31 @@ TEST_P(BirthdaySyncTest, TheGrantFetchesTheFriendsWithBirthdaysAndTheBannerGoesE
     Tap(allow->BoundsIn(nullptr).center());
     ASSERT_TRUE(WaitUntil([&] { return Overlays().IsSavingScreenOpen(); }));
     EXPECT_TRUE(Hub().CheckForFriendsBirthdayPermission());
-    ASSERT_TRUE(WaitUntil([&] { return !Overlays().IsSavingScreenOpen(); }));
 
-    ASSERT_EQ(m_proxy.Count(QStringLiteral("updatefriendsdetails")), 1);
+    if (road.asksForRetry)
+    {
+        ASSERT_TRUE(WaitUntil([&] { return Overlays().Retry() != nullptr; }));
+        EXPECT_EQ(Overlays().Retry()->Message(), RetryPolicy::PROBLEM_CONNECTING_TO_SERVERS);
+        EXPECT_EQ(m_proxy.Count(QStringLiteral("updatefriendsdetails")), road.failures);
+        EXPECT_TRUE(Overlays().IsSavingScreenOpen());
+        EXPECT_FALSE(Synced());
+        TapNamed(QStringLiteral("RetryBtn"));
+    }
+    ASSERT_TRUE(WaitUntil([&] { return Synced(); }));
+    EXPECT_FALSE(Overlays().IsSavingScreenOpen());
+    EXPECT_FALSE(Overlays().Retry());
+    EXPECT_EQ(m_proxy.Count(QStringLiteral("updatefriendsdetails")), road.failures + 1);
     EXPECT_EQ(Reads(QStringLiteral("/graph/me/friends")), 2);
-    const QString friends =
-        RecordingProxy::AsMap(m_proxy.Sent(QStringLiteral("updatefriendsdetails")).front()).value("friends");
-    const QJsonArray sent = QJsonDocument::fromJson(friends.toUtf8()).object().value("data").toArray();
-    ASSERT_FALSE(sent.isEmpty());
-    EXPECT_FALSE(sent.first().toObject().value("Birthdate").toString().isEmpty()) << friends.toStdString();
-    const bool told = Overlays().Notifications() &&
-                      Overlays().Notifications()->ShownMessage() == "All set! We've synced your friends' details!";
-    EXPECT_EQ(told, serverTakesIt);
+    // The friends' own birthdays go, and one without a birthday on the people service goes with the placeholder.
+    EXPECT_EQ(SentFriend(QStringLiteral("1002")).value("Birthdate"), "07/02/1988");
+    EXPECT_EQ(SentFriend(QStringLiteral("1005")).value("Birthdate"), "01/01/1901");
     EXPECT_EQ(m_proxy.Count(QStringLiteral("registeruserfriends")), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Outcomes, BirthdaySyncTest, ::testing::Values(true, false),
-                         [](const auto& info) { return info.param ? "Synced" : "Failed"; });
+INSTANTIATE_TEST_SUITE_P(Outcomes, BirthdaySyncTest,
+                         ::testing::Values(SyncRoad{"FirstTime", 0, false}, SyncRoad{"SentAgainAtOnce", 1, false},
+                                           SyncRoad{"ThroughTheRetryDialog", RetryPolicy::numOfRetries + 1, true}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(LoginRoadTest, TheBackKeyClosesTheWhyPageButNotTheFailedPanel)
 {
@@ -329,6 +386,21 @@ TEST_F(LoginRoadTest, TheBackKeyClosesTheWhyPageButNotTheFailedPanel)
     EXPECT_FALSE(Screen()->IsLoginFailedOpen());
     TapPart(QStringLiteral("LoginButton"));
     EXPECT_FALSE(Screen()->IsLoginButtonArmed());
+}
+
+TEST_F(LoginRoadTest, ALogoutOnTheLoginScreenBuildsAFreshOne)
+{
+    TapPart(QStringLiteral("WhyButton"));
+    ASSERT_TRUE(Screen()->IsWhyFacebookOpen());
+    Hub().LogoutFromFacebook();
+    ASSERT_TRUE(WaitUntil([&] { return Screen() && !Screen()->IsWhyFacebookOpen(); }));
+    EXPECT_TRUE(Screen()->LoginMC()->Visible());
+    EXPECT_TRUE(Screen()->IsLoginButtonArmed());
+    EXPECT_EQ(State(), FSMManager::LOGIN_STATE);
+    EXPECT_FALSE(Overlays().IsLoadingScreenOpen());
+    // The fresh screen's button starts a login.
+    TapPart(QStringLiteral("LoginButton"));
+    ASSERT_TRUE(WaitUntil([&] { return m_stage->FindByName(QStringLiteral("loginSheet")) != nullptr; }));
 }
 
 TEST_F(LoginRoadTest, TheImagePlaysOncePerTap)

@@ -3,7 +3,10 @@
 
 #include "core/MaaPanelUI.h"
 #include "core/ui/overlays/ConfirmationUI.h"
+#include "core/ui/overlays/NotificationsUI.h"
+#include "core/ui/overlays/ReviewUI.h"
 #include "core/ui/share/SharePanelUI.h"
+#include "platform/device/MailComposer.h"
 #include "platform/display/Bitmap.h"
 
 using namespace platform;
@@ -43,6 +46,8 @@ protected:
             names << line["name"].toString();
         return names;
     }
+
+    QList<QUrl> m_mailLinks;
 };
 } // namespace
 
@@ -84,11 +89,23 @@ TEST_F(MaaPanelUITest, EachActionRowLogsItsEventClosesTheMenuAndAsksTheHub)
     const Case cases[] = {
         {"MenuHomeItem", "Menu_Home_Clicked", [this] { return State() == FSMManager::MAINMENU_STATE; }},
         {"MenuMyCardsItem", "Menu_Dashboard_Clicked", [this] { return State() == FSMManager::DASHBOARD_STATE; }},
-        {"MenuCodeItem", "Menu_Code_Clicked", [] { return true; }},
+        {"MenuCodeItem", "Menu_Code_Clicked", [this] { return Layer().IsEnterCodeUIOpen(); }},
         {"MenuShareItem", "Menu_Share_Clicked",
          [this] { return Layer().SharePanel() && Layer().SharePanel()->Kind() == SharePanelUI::MENU_SHARE; }},
         {"MenuPrivacyItem", {}, [this] { return Layer().IsPrivacyPanelOpen(); }},
-        {"MenuReportItem", "Menu_Feedback_Clicked", [] { return true; }},
+        {"MenuReportItem", "Menu_Feedback_Clicked",
+         [this]
+         {
+             // The review dialog, whose e-mail button hands the feedback e-mail to the support address over.
+             const auto dialog = Layer().FindAs<MovieClip>("ReviewMC");
+             if (!Layer().Review() || !dialog)
+                 return false;
+             // Once the menu has slid away.
+             Advance(OPENED_MS);
+             TapOn(controls::Part(dialog, "EmailBtn"));
+             return m_mailLinks.size() == 1 && m_mailLinks.front().scheme() == "mailto" &&
+                    m_mailLinks.front().path() == Hub().Settings().supportEmail;
+         }},
         {"MenuLogOutItem",
          {},
          [this]
@@ -105,6 +122,14 @@ TEST_F(MaaPanelUITest, EachActionRowLogsItsEventClosesTheMenuAndAsksTheHub)
     {
         SCOPED_TRACE(c.row);
         StartOn(QSize(640, 1136));
+        m_mailLinks.clear();
+        platform::ComposerLink& mail = Hub().SupportMailComposer().Link();
+        mail.m_availability = [] { return true; };
+        mail.m_opener = [this](const QUrl& link)
+        {
+            m_mailLinks << link;
+            return true;
+        };
         OpenMenu();
         const auto before = Events();
         Tap(CentreOf(Row(c.row)));

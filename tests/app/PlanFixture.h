@@ -3,7 +3,9 @@
 // new card for a chosen occasion: its message recorded, its character and background picked.
 
 #include "HomeFixture.h"
+#include "QtPrinters.h"
 
+#include "core/entries/MoodEntry.h"
 #include "core/entries/SessionData.h"
 #include "core/ui/friends/FacebookMultiFriendSelector.h"
 #include "core/ui/planning/PlanUI.h"
@@ -16,9 +18,9 @@ class PlanFixture : public HomeFixture
 {
 protected:
     // Occasions of the server's content, by their plans.
-    static constexpr int BIRTHDAY = 1;    // tlodetails,enddate,sessionname
+    static constexpr int BIRTHDAY = 1;    // tlodetails,sessionname,enddate
     static constexpr int ANNIVERSARY = 2; // tlodetails,sessionname,enddate
-    static constexpr int CHRISTMAS = 3;   // enddate,sessionname
+    static constexpr int CHRISTMAS = 3;   // sessionname,enddate
     static constexpr int GET_WELL = 4;    // tlodetails,sessionname
     static constexpr int SORRY = 5;       // sessionname
 
@@ -47,6 +49,16 @@ protected:
         Hub().ShowPlanPage();
         ASSERT_EQ(State(), FSMManager::CREATENEW_STATE);
         ASSERT_TRUE(Screen() && Screen()->IsBuilt());
+    }
+
+    // The planning screen built again for a mood of the selected mood's id with these plan criteria, for plans
+    // that the content does not ship.
+    void Replan(const QString& criteria)
+    {
+        auto mood = std::make_shared<MoodEntry>();
+        mood->FillData({{"id", Store().SelectedMoodEntry()->MoodID()}, {"plancriteria", criteria}});
+        Store().SetSelectedMoodEntry(mood);
+        Hub().Screens()->ShowPlanUI();
     }
 
     PlanUI* Screen() const { return Hub().Screens()->Plan(); }

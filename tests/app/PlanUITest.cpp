@@ -1,12 +1,20 @@
 // The planning screen: its tabs come from the mood's plan, the icons lead back only, Back on the first tab asks
-// before the message is dropped, and the first send-date or card name tab completes the plan.
+// before the message is dropped, the card name tab moves on to a tab that follows it, and the send-date tab or a
+// card name tab that is last completes the plan. Every occasion of the server's content can be planned to the end.
 
 #include "PlanFixture.h"
 
 #include "core/entries/MoodEntry.h"
+#include "core/ui/header/HeaderUI.h"
 #include "core/ui/overlays/ConfirmationUI.h"
 #include "core/ui/planning/EndDateTab.h"
 #include "core/ui/planning/SessionNameTab.h"
+
+#include <QDir>
+#include <QJsonDocument>
+
+#include <functional>
+#include <map>
 
 TEST(PlanCriteria, SplitsAtEachCommaAndTrimsNothing)
 {
@@ -73,9 +81,9 @@ TEST_F(Planning, BackGoesToThePreviousTabAndAsksOnTheFirst)
 {
     Plan(CHRISTMAS);
     Hub().ProceedToNextTab();
-    ASSERT_EQ(CurrentTab(), SessionNameTab::TAB_NAME);
+    ASSERT_EQ(CurrentTab(), EndDateTab::TAB_NAME);
     TapButton(QStringLiteral("BackBtn"));
-    EXPECT_EQ(CurrentTab(), EndDateTab::TAB_NAME);
+    EXPECT_EQ(CurrentTab(), SessionNameTab::TAB_NAME);
     EXPECT_FALSE(Overlays().Confirmation());
 
     TapButton(QStringLiteral("BackBtn"));
@@ -84,7 +92,7 @@ TEST_F(Planning, BackGoesToThePreviousTabAndAsksOnTheFirst)
     EXPECT_TRUE(Overlays().Confirmation()->FindByName("HeaderText"));
     TapPart(Overlays().Confirmation(), QStringLiteral("NoBtn"));
     EXPECT_FALSE(Overlays().Confirmation());
-    EXPECT_EQ(CurrentTab(), EndDateTab::TAB_NAME);
+    EXPECT_EQ(CurrentTab(), SessionNameTab::TAB_NAME);
 
     // Yes drops the message: the experience starts again for the same occasion, and the screen and its buttons go.
     TapButton(QStringLiteral("BackBtn"));
@@ -113,22 +121,92 @@ TEST_F(Planning, NameAloneCreatesTheCardWithoutRecipientToBeSentNow)
     EXPECT_FALSE(Store().CreatedSessionCode().isEmpty());
 }
 
-TEST_F(Planning, TheFirstCompletingTabEndsThePlan)
+TEST_F(Planning, TheNameTabMovesOnToTheSendDateTabWhichCompletesThePlan)
 {
-    // The card name comes before the send date: the send-date tab is never shown.
     Plan(ANNIVERSARY);
     PickFriend(0);
     TypeInto(QStringLiteral("TLOEmail"), QStringLiteral("friend@people.example"));
     TapButton(QStringLiteral("NextBtn"));
-    const auto endDate = TabOf<EndDateTab>();
-    ASSERT_TRUE(endDate);
     TypeInto(QStringLiteral("SessionName"), QStringLiteral("Ten years"));
     TapButton(QStringLiteral("NextBtn"));
+    EXPECT_EQ(CurrentTab(), EndDateTab::TAB_NAME);
+    EXPECT_EQ(Screen()->Icons().at(2)->CurrentLabel(), PlanUI::TAB_SELECTED);
+    EXPECT_EQ(Store().CreatingASessionDetails()->SessionName(), "Ten years");
+    // Moving on sends nothing yet: the send date is still to be chosen.
+    EXPECT_EQ(Store().CreatingASessionDetails()->EndDate(), "");
+    EXPECT_TRUE(Store().CreatedSessionCode().isEmpty());
+
+    TapPart(TabOf<EndDateTab>(), QStringLiteral("SendDate"));
     ASSERT_TRUE(Created());
-    EXPECT_FALSE(endDate->Visible());
-    EXPECT_EQ(Store().WhenToSend(), SpriteTabs::SEND_NOW);
+    EXPECT_EQ(Store().WhenToSend(), SpriteTabs::SEND_TODAY);
     EXPECT_EQ(Store().CreatingASessionDetails()->TLOEmail(), "friend@people.example");
     EXPECT_EQ(Store().CreatingASessionDetails()->SessionName(), "Ten years");
+}
+
+TEST_F(Planning, ASendDateTabBeforeTheNameTabEndsThePlanWithoutAName)
+{
+    Plan(ANNIVERSARY);
+    Replan(QStringLiteral("tlodetails,enddate,sessionname"));
+    const auto name = TabOf<SessionNameTab>();
+    ASSERT_TRUE(name);
+    PickFriend(0);
+    TypeInto(QStringLiteral("TLOEmail"), QStringLiteral("friend@people.example"));
+    TapButton(QStringLiteral("NextBtn"));
+    TapPart(TabOf<EndDateTab>(), QStringLiteral("SendNow"));
+    ASSERT_TRUE(Created());
+    EXPECT_FALSE(name->Visible());
+    EXPECT_EQ(Store().WhenToSend(), SpriteTabs::SEND_NOW);
+    EXPECT_EQ(Store().CreatingASessionDetails()->SessionName(), "");
+}
+
+TEST_F(Planning, EveryOccasionOfTheContentIsPlannedThroughEachTabAndNamesItsCard)
+{
+    // What a user does on each tab to go forward with its own control.
+    QString cardName;
+    const std::map<QString, std::function<void()>> forward = {
+        {TLODetailsTab::TAB_NAME,
+         [&]
+         {
+             PickFriend(0);
+             TypeInto(QStringLiteral("TLOEmail"), QStringLiteral("friend@people.example"));
+             TapButton(QStringLiteral("NextBtn"));
+         }},
+        {SessionNameTab::TAB_NAME,
+         [&]
+         {
+             TypeInto(QStringLiteral("SessionName"), cardName);
+             TapButton(QStringLiteral("NextBtn"));
+         }},
+        {EndDateTab::TAB_NAME, [&] { TapPart(TabOf<EndDateTab>(), QStringLiteral("SendNow")); }},
+    };
+    QFile shipped(QDir(ServerProcess::SourceContentDir()).filePath(QStringLiteral("occasions.json")));
+    ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+    const auto occasions = QJsonDocument::fromJson(shipped.readAll()).object().value(QStringLiteral("occasions"));
+    const auto events = *Store().EventList();
+    ASSERT_EQ(events.size(), size_t(occasions.toArray().size()));
+
+    for (const auto& event : events)
+    {
+        const std::string occasion = event->EventName().toStdString();
+        cardName = event->EventName() + QStringLiteral(" card");
+        Plan(event->EventID());
+        const QStringList listed = PlanUI::GetTabName(Store().SelectedMoodEntry()->PlanCriteria());
+        // A tab that moves on shows the next one at once; one that completes stays until the card is made.
+        QStringList reached;
+        while (Screen() && !reached.contains(CurrentTab()))
+        {
+            const QString tab = CurrentTab();
+            reached << tab;
+            ASSERT_TRUE(forward.count(tab)) << occasion << ": " << tab.toStdString();
+            forward.at(tab)();
+        }
+        ASSERT_TRUE(Created()) << occasion;
+        EXPECT_EQ(reached.join(QLatin1Char(',')).toStdString(), listed.join(QLatin1Char(',')).toStdString())
+            << occasion;
+        EXPECT_EQ(Store().CreatingASessionDetails()->SessionName(), cardName) << occasion;
+        EXPECT_EQ(controls::Text(Overlays().Header()->Clip(), QStringLiteral("SessionName"))->Text(), cardName)
+            << occasion;
+    }
 }
 
 TEST_F(Planning, WithoutVoiceTheScreenStaysOnTheCompletingTab)
@@ -164,10 +242,7 @@ TEST_F(Planning, NamesOfNoTabOrRepeatedAreLeftOutAndARecipientTabLastSendsNow)
     Plan(GET_WELL);
     const auto planOf = [&](const QString& criteria)
     {
-        auto mood = std::make_shared<MoodEntry>();
-        mood->FillData({{"id", Store().SelectedMoodEntry()->MoodID()}, {"plancriteria", criteria}});
-        Store().SetSelectedMoodEntry(mood);
-        Hub().Screens()->ShowPlanUI();
+        Replan(criteria);
         QStringList names;
         for (const auto& tab : Screen()->Tabs()->ListOfTabs())
             names << tab->Name();

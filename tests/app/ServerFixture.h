@@ -52,6 +52,9 @@ protected:
     GlobalUIManager& Overlays() const { return *Hub().Overlays(); }
     VozuRedaruv& Store() const { return *VozuRedaruv::GetInstance(); }
     QString State() const { return Hub().Navigation()->CurrentState(); }
+    // The logged-in user's card-list snapshot has been read from the device, which ends soon after the home screen
+    // comes: card-list answers wait for it, and the read overwrites the snapshot text.
+    bool HasReadSnapshot() const { return !Store().PreviousDashboardData().isEmpty(); }
 
     ServerProcess m_server;
 };

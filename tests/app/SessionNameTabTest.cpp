@@ -1,5 +1,6 @@
 // The card name tab: up to 30 characters, the last name typed comes back, an empty name is refused, and Continue
-// completes the plan to be sent now, with the keyboard asked for each time the tab is shown.
+// moves on to a tab that follows or, on the last tab, completes the plan to be sent now, with the keyboard asked for
+// each time the tab is shown.
 
 #include "PlanFixture.h"
 
@@ -28,7 +29,7 @@ TEST_F(CardNameTab, TakesNoThirtyFirstCharacter)
 
 TEST_F(CardNameTab, ComingBackShowsTheLastNameTypedAndAsksForTheKeyboard)
 {
-    Plan(CHRISTMAS);
+    Plan(GET_WELL);
     EXPECT_EQ(m_iKeyboardRequests, 0);
     Hub().ProceedToNextTab();
     EXPECT_EQ(m_iKeyboardRequests, 1);

@@ -3,7 +3,7 @@
 
 #include "PlanFixture.h"
 
-#include "core/ui/planning/EndDateTab.h"
+#include "core/ui/planning/SessionNameTab.h"
 #include "managers/FacebookManager.h"
 #include "managers/UIManager.h"
 
@@ -96,7 +96,7 @@ TEST_F(RecipientTab, ContinueKeepsTheFriendOfTheCurrentListAndTheAddress)
     (*Store().FacebookFriendsList())[2] = newer;
     TypeInto(QStringLiteral("TLOEmail"), QStringLiteral("x@y.z"));
     Continue();
-    EXPECT_EQ(CurrentTab(), EndDateTab::TAB_NAME);
+    EXPECT_EQ(CurrentTab(), SessionNameTab::TAB_NAME);
     EXPECT_EQ(Store().CreatingASessionDetails()->SelectedTLO(), newer);
     EXPECT_EQ(Store().CreatingASessionDetails()->TLOEmail(), "x@y.z");
 

@@ -40,6 +40,18 @@ struct Outcome
 class NetHttpClientTest : public nettest::NetTest
 {
 protected:
+    // Moves the clock a limit at a time until the call is heard: the client may hear of its last bytes, sent or
+    // received, only after the clock has moved, and its limit then runs from there.
+    void AdvanceALimitAtATimeUntilHeard(const Outcome& outcome)
+    {
+        ASSERT_TRUE(WaitUntil(
+            [&]
+            {
+                m_clock->Advance(TIME_LIMIT_MS);
+                return outcome.Heard();
+            }));
+    }
+
     // Steps the relay as a link of this speed would carry the bytes, the clock moving with them, until the call is
     // heard or `carriedEnough` holds. After bytes go to the client, it waits until the client has heard them: the
     // call's limit then runs from that moment.
@@ -151,13 +163,7 @@ TEST_F(NetHttpClientTest, TheTimeLimitRunsOnTheSchedulersClockAndFails)
     QCoreApplication::processEvents();
     EXPECT_FALSE(outcome.Heard());
 
-    // A limit at a time, since the client may hear of its last bytes sent only after the clock has moved.
-    ASSERT_TRUE(WaitUntil(
-        [&]
-        {
-            m_clock->Advance(TIME_LIMIT_MS);
-            return outcome.Heard();
-        }));
+    AdvanceALimitAtATimeUntilHeard(outcome);
     EXPECT_TRUE(outcome.failure);
 }
 
@@ -196,13 +202,7 @@ TEST_F(NetHttpClientTest, ALinkThatStallsMidwayFailsALimitAfterItsLastByte)
     m_clock->Advance(TIME_LIMIT_MS - 1);
     QCoreApplication::processEvents();
     EXPECT_FALSE(outcome.Heard());
-    // A limit at a time, since the last bytes the relay let through may reach the client only after the clock moved.
-    ASSERT_TRUE(WaitUntil(
-        [&]
-        {
-            m_clock->Advance(TIME_LIMIT_MS);
-            return outcome.Heard();
-        }));
+    AdvanceALimitAtATimeUntilHeard(outcome);
     EXPECT_TRUE(outcome.failure);
 }
 

@@ -4,6 +4,8 @@
 
 #include "platform/display/SvgPiece.h"
 
+#include <vector>
+
 using namespace platform;
 
 namespace
@@ -66,14 +68,26 @@ TEST_F(SvgPieceTest, InstancesShareOnePicturePerScale)
     EXPECT_EQ(Rasterised(), 3);
 }
 
-TEST_F(SvgPieceTest, TheCacheStaysInsideItsBudget)
+TEST_F(SvgPieceTest, TheCacheKeepsWhatItsFramesShowAndGivesTheRestUpToItsBudget)
 {
     const qint64 onePicture = static_cast<qint64>(PIECE_BOUNDS.width() * PIECE_BOUNDS.height()) * 4;
     Cache().SetBudget(2 * onePicture);
+    std::vector<SvgPiece::Ptr> shown;
     for (const QColor color : {Qt::red, Qt::green, Qt::blue, Qt::yellow})
-        Show(Piece(color), {0, 0});
+        shown.push_back(Show(Piece(color), {0, 0}));
     m_stage->RenderImage();
     EXPECT_EQ(Rasterised(), 4);
+    // A scene that shows more than the budget is copied from the cache from its second frame on.
+    m_stage->RenderImage();
+    m_stage->RenderImage();
+    EXPECT_EQ(Rasterised(), 4);
+
+    for (const auto& piece : shown)
+        piece->RemoveFromParent();
+    Show(Piece(Qt::black), {0, 0});
+    m_stage->RenderImage();
+    m_stage->RenderImage();
+    EXPECT_EQ(Rasterised(), 5);
     EXPECT_LE(Cache().Bytes(), 2 * onePicture);
 }
 

@@ -61,7 +61,7 @@ TEST_F(ServerTest, OccasionsAnswerHasTheFieldsTheRecordsRead)
     EXPECT_GE(featured, 3);
     EXPECT_EQ(statuses, (QSet<QString>{QStringLiteral("active"), QStringLiteral("new"), QStringLiteral("inactive"),
                                        QStringLiteral("expired")}));
-    EXPECT_TRUE(planShapes.contains(QStringLiteral("tlodetails,enddate,sessionname")));
+    EXPECT_TRUE(planShapes.contains(QStringLiteral("tlodetails,sessionname,enddate")));
     EXPECT_TRUE(planShapes.contains(QStringLiteral("sessionname")));
     EXPECT_EQ(m_server.Action(QStringLiteral("getmooddetails"), {{QStringLiteral("fbid"), OTHER}}).m_body, "false");
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Runs the event loop until a condition holds, for answers that come over the network; gives up after a generous
-// real-time bound so that a broken road fails its test instead of hanging it.
+// real-time bound so that a broken road fails its test instead of hanging it. The bound is a guard, never what a
+// test waits for, and is wide enough for a machine that is busy with other work.
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -8,7 +9,7 @@
 
 #include <functional>
 
-inline bool WaitUntil(const std::function<bool()>& condition, qint64 giveUpMs = 15000)
+inline bool WaitUntil(const std::function<bool()>& condition, qint64 giveUpMs = 60000)
 {
     QElapsedTimer elapsed;
     elapsed.start();

@@ -73,11 +73,16 @@ void Main::GoToAppStore()
     platform::UrlOpener::Instance().OpenWebLink(m_settings.downloadAppUrl);
 }
 
-void Main::EmailSupport()
+platform::MailComposer& Main::SupportMailComposer()
 {
     if (!m_mailComposer)
         m_mailComposer = std::make_unique<platform::MailComposer>();
-    m_mailComposer->CheckAvailable(
+    return *m_mailComposer;
+}
+
+void Main::EmailSupport()
+{
+    SupportMailComposer().CheckAvailable(
         [this](bool available)
         {
             platform::Stage* stage = GetStage();

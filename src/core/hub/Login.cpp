@@ -120,13 +120,6 @@ void Main::FriendsBirthdayPermissionUpdated()
     GetFriendsFacebookDetails(BIRTHDAY_FIELD);
 }
 
-void Main::OnFriendsDataUpdateFailed()
-{
-    // The retry dialog takes over; the banner would hide it from the user's taps.
-    m_bSyncingFriendsDetails = false;
-    RemoveSavingUI();
-}
-
 void Main::LogoutFromFacebook()
 {
     if (m_facebookManager)

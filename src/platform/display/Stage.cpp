@@ -1,5 +1,6 @@
 #include "platform/display/Stage.h"
 
+#include "platform/display/SvgPiece.h"
 #include "platform/display/TurnedPicture.h"
 #include "platform/motion/Ticker.h"
 
@@ -384,6 +385,7 @@ void Stage::Render(QPainter& painter, const PaintContext& context, const QRegion
     if (area.isEmpty())
         return;
     ++m_paintCount;
+    PieceCache::Instance().BeginFrame();
     const QTransform base = painter.worldTransform();
     // One rectangle at a time: under a clip of one rectangle the painter copies a picture whole, while under a
     // clip of several it blends the picture line by line and, for a big one, hands the lines to other threads and

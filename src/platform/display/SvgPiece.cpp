@@ -62,6 +62,7 @@ const PieceCache::Entry* PieceCache::Find(const Key& key, const std::shared_ptr<
     {
         std::list<Key>& lru = LruOf(key);
         lru.splice(lru.begin(), lru, it->second.lru);
+        it->second.shownInFrame = m_frame;
         return &it->second;
     }
     // Another piece now lives at the address of one that is gone.
@@ -76,7 +77,7 @@ void PieceCache::Keep(const Key& key, const std::shared_ptr<const PieceData>& pi
 {
     std::list<Key>& lru = LruOf(key);
     lru.push_front(key);
-    m_entries[key] = Entry{piece, image, lru.begin(), topLeft};
+    m_entries[key] = Entry{piece, image, lru.begin(), topLeft, m_frame};
     m_bytes += image.sizeInBytes();
     Evict();
 }
@@ -143,13 +144,31 @@ QImage PieceCache::GetTurned(const std::shared_ptr<const PieceData>& piece, cons
     return image;
 }
 
+void PieceCache::BeginFrame()
+{
+    ++m_frame;
+    Evict();
+}
+
+bool PieceCache::MayGive(const std::list<Key>& lru) const
+{
+    if (lru.empty())
+        return false;
+    const auto it = m_entries.find(lru.back());
+    return it == m_entries.end() || it->second.shownInFrame + 1 < m_frame;
+}
+
 void PieceCache::Evict()
 {
-    while (m_bytes > m_budget && m_turnedLru.size() + m_lru.size() > 1)
+    while (m_bytes > m_budget)
     {
-        std::list<Key>& lru = m_turnedLru.empty() ? m_lru : m_turnedLru;
-        const Key key = lru.back();
-        lru.pop_back();
+        // The lists run from the latest shown to the least lately: once the last of one was shown in this frame or
+        // the one before, so was all of it.
+        std::list<Key>* lru = MayGive(m_turnedLru) ? &m_turnedLru : MayGive(m_lru) ? &m_lru : nullptr;
+        if (!lru)
+            return;
+        const Key key = lru->back();
+        lru->pop_back();
         auto it = m_entries.find(key);
         if (it != m_entries.end())
         {

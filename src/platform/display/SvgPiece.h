@@ -22,12 +22,15 @@ struct PieceData
 };
 
 // The pictures of the pieces lately shown, least lately shown first out. Its budget is a few screens' worth, so that
-// the screens just left stay quick to come back to while the cache does not grow with every screen visited.
+// the screens just left stay quick to come back to while the cache does not grow with every screen visited. What the
+// frame being painted, or the one before it, showed is never given up, whatever the budget: a scene that shows more
+// than the budget (a strip of backgrounds sliding, a character's turned arm) would otherwise rasterise its own
+// pieces again on every frame.
 class PieceCache
 {
 public:
     // A few screens of the default stage at one byte-quad a pixel, until the window sets its own.
-    static constexpr int SCREENS_KEPT = 4;
+    static constexpr int SCREENS_KEPT = 8;
     static constexpr qint64 DEFAULT_BUDGET = SCREENS_KEPT * 640LL * 1136 * 4;
     static PieceCache& Instance();
     // The piece drawn at this scale (device pixels per unit), from the cache or freshly rasterised.
@@ -39,6 +42,8 @@ public:
     // of the cost of any scene of moving characters.
     QImage GetTurned(const std::shared_ptr<const PieceData>& piece, const QTransform& linear, QPointF& topLeft);
     void SetBudget(qint64 bytes);
+    // A frame is about to be painted: what the frames before the last one showed, and this one does not, may go.
+    void BeginFrame();
     // The budget for a screen of this many device pixels.
     void FitToScreen(QSize devicePixels);
     qint64 Bytes() const { return m_bytes; }
@@ -60,9 +65,12 @@ private:
         QImage image;
         std::list<Key>::iterator lru;
         QPointF topLeft;
+        quint64 shownInFrame = 0;
     };
     // The entry for the key if it holds this piece's picture; a stale entry of a piece that is gone is dropped.
     const Entry* Find(const Key& key, const std::shared_ptr<const PieceData>& piece);
+    // Whether the least lately shown picture of the list may go.
+    bool MayGive(const std::list<Key>& lru) const;
     void Keep(const Key& key, const std::shared_ptr<const PieceData>& piece, const QImage& image, QPointF topLeft);
     static bool IsTurned(const Key& key) { return key.turn11 || key.turn12 || key.turn21 || key.turn22; }
     std::list<Key>& LruOf(const Key& key) { return IsTurned(key) ? m_turnedLru : m_lru; }
@@ -75,6 +83,7 @@ private:
     qint64 m_bytes = 0;
     qint64 m_budget = DEFAULT_BUDGET;
     int m_rasterisations = 0;
+    quint64 m_frame = 0;
 };
 
 class SvgPiece : public DisplayObject

@@ -294,3 +294,105 @@ TEST_F(CardJourney, AListenThatTheDeviceCannotPlayKeepsTheTakeAndContinueHandsIt
     EXPECT_EQ(State(), FSMManager::CREATENEW_STATE);
     EXPECT_EQ(Store().CurrentSessionData()->SoundByteArray().data(), take);
 }
+
+TEST_F(CardJourney, TheBackgroundSilencesAPlayingCardAndTheReturnTellsTheServerAndLooksForNewMessages)
+{
+    OpenCard(MakeCardForPerson());
+    ASSERT_TRUE(WaitForControls());
+    TapNode(Control("ReplayBtn"));
+    ASSERT_TRUE(Playing());
+    ASSERT_TRUE(Sounds().IsVoicePlaying());
+    const int checks = m_proxy.Count("getsessiondetails");
+    const int stamps = m_proxy.Count("registeruseractivity");
+
+    platform::Application::Instance().Deactivate();
+    EXPECT_FALSE(Sounds().IsVoicePlaying());
+    EXPECT_TRUE(AtRest());
+
+    platform::Application::Instance().Activate();
+    ASSERT_TRUE(WaitForAnswers("registeruseractivity", stamps + 1));
+    EXPECT_EQ(RecordingProxy::AsMap(LastSent("registeruseractivity")).value("muid"),
+              QString::number(Store().LocalUserQVEntry()->MUID()));
+    // The card asks again whether anybody has added to it meanwhile.
+    ASSERT_TRUE(WaitForAnswers("getsessiondetails", checks + 1));
+    EXPECT_EQ(ExperienceState(), ExperienceStates::PLAYBACK_STATE);
+}
+
+TEST_F(CardJourney, TheBackgroundDropsATakeUnderWayAndTheClockEndsTheNextAtItsLimit)
+{
+    TapNode(Hub().Screens()->MainMenu()->EventScroller()->FindByName(QString::number(BIRTHDAY_EVENT)));
+    ASSERT_TRUE(WaitForExperienceState(ExperienceStates::CHARACTERSELECTION_STATE));
+    ASSERT_TRUE(PageInViewLoaded(true));
+    Confirm();
+    ASSERT_TRUE(PageInViewLoaded(false));
+    Confirm();
+    ASSERT_EQ(ExperienceState(), ExperienceStates::RECORDAMESSAGE_STATE);
+
+    TapNode(RecordingPart("RecordBtn"));
+    ASSERT_TRUE(
+        WaitWithFrames([&] { return RecordingScreen().GetCurrentRecordingState() == RecordingUI::RECORD_STOP; }));
+    Advance(SPEAKING_MS);
+    platform::Application::Instance().Deactivate();
+    EXPECT_FALSE(Experience()->Mic()->IsRecording());
+    EXPECT_EQ(RecordingScreen().GetCurrentRecordingState(), RecordingUI::RECORD_START);
+    EXPECT_EQ(Experience()->Mic()->SoundByteArray().size(), 0);
+    platform::Application::Instance().Activate();
+
+    // Nobody taps stop: the take ends by itself when the screen's clock reaches seven seconds.
+    TapNode(RecordingPart("RecordBtn"));
+    ASSERT_TRUE(
+        WaitWithFrames([&] { return RecordingScreen().GetCurrentRecordingState() == RecordingUI::RECORD_STOP; }));
+    const qint64 started = m_clock->NowMs();
+    ASSERT_TRUE(
+        WaitWithFrames([&] { return RecordingScreen().GetCurrentRecordingState() == RecordingUI::RECORD_COMPLETE; }));
+    // Seen on frames: each end of the wait is up to a frame late, and the screen's clock moves on frames too.
+    EXPECT_NEAR(double(m_clock->NowMs() - started), RecordingUI::MAX_RECORDING_TIME, 3 * FRAME_MS);
+    EXPECT_FALSE(Experience()->Mic()->IsRecording());
+    EXPECT_GT(Experience()->Mic()->SoundByteArray().size(), 0);
+}
+
+namespace
+{
+// How many nodes of this kind stand on the stage.
+template <typename Kind> int CountOnStage(const platform::DisplayContainer& node)
+{
+    int count = 0;
+    for (const auto& child : node.Children())
+    {
+        count += std::dynamic_pointer_cast<Kind>(child) != nullptr;
+        if (const auto container = std::dynamic_pointer_cast<platform::DisplayContainer>(child))
+            count += CountOnStage<Kind>(*container);
+    }
+    return count;
+}
+} // namespace
+
+TEST_F(CardJourney, ACardOpenedByItsCodeWhileAnotherPlaysTakesItsPlaceWhole)
+{
+    const int playing = MakeCardForPerson();
+    const int next = MakeCardForPerson();
+    const QString code = m_server.Action("getsessiondetails", {{"sessionid", QString::number(next)}})
+                             .Json()
+                             .object()
+                             .value("sessionCode")
+                             .toString();
+    OpenCard(playing);
+    ASSERT_TRUE(WaitForControls());
+    TapNode(Control("ReplayBtn"));
+    ASSERT_TRUE(Sounds().IsVoicePlaying());
+    const std::weak_ptr<IExperience> first = Hub().Experience();
+
+    Hub().CheckForInviteeCode(code);
+    ASSERT_TRUE(WaitWithFrames(
+        [&]
+        {
+            return Experience() && Experience() != first.lock().get() && Experience()->HasPlaybackUIBeenShown() &&
+                   Store().CurrentSessionData()->SessionID() == next;
+        }));
+    // The first card is gone with its sound, its scene and its controls; the new one waits at rest.
+    EXPECT_TRUE(first.expired());
+    EXPECT_EQ(CountOnStage<recordamessage::PlaybackUI>(*m_stage), 1);
+    EXPECT_EQ(CountOnStage<recordamessage::SceneRenderer>(*m_stage), 1);
+    EXPECT_FALSE(Sounds().IsVoicePlaying());
+    EXPECT_TRUE(AtRest());
+}

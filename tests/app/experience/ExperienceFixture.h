@@ -53,7 +53,7 @@ protected:
             {
                 Advance(0);
                 const auto& home = Hub().Screens()->MainMenu();
-                return home && home->IsBuilt();
+                return home && home->IsBuilt() && HasReadSnapshot();
             }));
     }
 
@@ -130,15 +130,20 @@ protected:
         EXPECT_TRUE(WaitForExperienceState(ExperienceStates::PLAYBACK_STATE));
         return ssid;
     }
-    // What the scene does once it is built: the card's voices into the player, and the controls when they are in.
+    // The scene, built, loads the card's voices itself; its frame checks show the controls once they and the first
+    // pair are in.
     void LoadVoicesAndShowControls()
     {
-        QStringList urls;
-        for (const auto& recording : *Store().CurrentSessionData()->RecordingWrapper()->ListOfSoloRecordings())
-            urls << recording->URL();
-        Sounds().AddSoundURLForDownload(urls);
-        ASSERT_TRUE(WaitFor([&] { return Sounds().AllSoundsHaveBeenDownloaded(); }));
-        Experience()->ShowPlaybackUI();
+        ASSERT_TRUE(WaitWithFrames([&] { return Experience()->HasPlaybackUIBeenShown(); }));
+        ASSERT_TRUE(Sounds().AllSoundsHaveBeenDownloaded());
+    }
+    // The card's voices are held at the proxy, as they are on a slow network, until the test releases them.
+    void HoldVoices(int ssid)
+    {
+        const QJsonObject card =
+            m_server.Action("getsessiondetails", {{"sessionid", QString::number(ssid)}}).Json().object();
+        for (const QJsonValue& recording : card.value("sessionRecordings").toArray())
+            m_proxy.Hold(QUrl(recording.toObject().value("url").toString()).path());
     }
     // Another message of the friend's, added on the server behind the app's back.
     void FriendAddsAMessage(int ssid, double seconds = 0.5, int background = testassets::BACKGROUND_SKY)

@@ -55,6 +55,7 @@ TEST_F(RecordAMessageMainTest, ANewCardGoesFromTheAssetListToThePickerAndHandsIt
 TEST_F(RecordAMessageMainTest, AFriendsCardLoadsUnderTheOverlayAndPlaysUnderItsName)
 {
     const int ssid = MakeCardForPerson();
+    HoldVoices(ssid);
     OpenCard(ssid);
     EXPECT_EQ(ExperienceState(), ExperienceStates::INITIAL_STATE);
     EXPECT_EQ(Experience()->Navigation()->PreviousState(), QString());
@@ -76,6 +77,9 @@ TEST_F(RecordAMessageMainTest, AFriendsCardLoadsUnderTheOverlayAndPlaysUnderItsN
     EXPECT_GT(sounds, 0);
     EXPECT_EQ(Sounds().BackgroundSoundCount(), sounds);
 
+    // The scene asked for the card's one voice as soon as it was built; it comes now.
+    ASSERT_TRUE(WaitFor([&] { return m_proxy.HeldCount() == 1; }));
+    m_proxy.Release();
     LoadVoicesAndShowControls();
     EXPECT_FALSE(Overlays().IsLoadingScreenOpen());
     EXPECT_TRUE(Experience()->Screens()->Playback());

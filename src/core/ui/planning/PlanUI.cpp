@@ -118,6 +118,9 @@ void PlanUI::Build()
         for (const auto& tab : m_tabsWrapper->ListOfTabs())
             content->AddChild(tab);
     }
+    const auto& tabs = m_tabsWrapper->ListOfTabs();
+    for (size_t i = 0; i < tabs.size(); ++i)
+        tabs.at(i)->SetLastInPlan(i + 1 == tabs.size());
 
     m_iCurrentTabIndex = -1;
     SwitchTab(0);
@@ -142,8 +145,8 @@ void PlanUI::ProceedToNextTab()
 {
     if (m_iCurrentTabIndex + 1 < static_cast<int>(m_tabsWrapper->ListOfTabs().size()))
         return SwitchTab(m_iCurrentTabIndex + 1);
-    // Only the recipient tab moves on, so a plan that ends on it has no tab left to complete it: the card is then
-    // made as the card name tab makes it, to be sent now.
+    // The card name tab completes the plan when it is last, so only a plan that ends on the recipient tab gets
+    // here, with no tab left to complete it: the card is then made as the card name tab makes it, to be sent now.
     Main* hub = Main::GetInstance();
     VozuRedaruv* store = VozuRedaruv::GetInstance();
     if (!hub || !store)

@@ -69,6 +69,9 @@ void SessionNameTab::OnContinueClicked()
     m_strRememberedName = name;
     if (auto* analytics = AnalyticsManager::GetInstance())
         analytics->SaveClickedInSessionTab();
+    // A later tab still asks for something (the send date, the recipient) and completes the plan itself.
+    if (!IsLastInPlan())
+        return hub->ProceedToNextTab();
     WriteSendNow(plan);
     hub->PlanningCompleted(SEND_NOW);
 }

@@ -1,6 +1,7 @@
 #pragma once
-// The card name tab: the user types the card's name, and Continue keeps it and completes the plan at once for a
-// card to be sent now. Leaving the tab and coming back shows the name typed last.
+// The card name tab: the user types the card's name, and Continue keeps it and moves on to the next tab of the
+// plan, or on the plan's last tab completes it for a card to be sent now. Leaving the tab and coming back shows the
+// name typed last.
 
 #include "core/ui/planning/SpriteTabs.h"
 

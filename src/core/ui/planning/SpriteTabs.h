@@ -32,6 +32,10 @@ public:
     void SetTabName(const QString& name) { m_strTabName = name; }
     void Init() override;
     void DeInit() override;
+    // Whether another tab comes after this one in the plan; the planning screen says so when it lays the tabs
+    // out. A tab that both moves on and completes the plan does the one or the other by it.
+    bool IsLastInPlan() const { return m_bLastInPlan; }
+    void SetLastInPlan(bool last) { m_bLastInPlan = last; }
 
     // The plan gets today's local date, "GMT" and "11:59": a card to be sent now.
     static void WriteSendNow(Creating_SessionDetails& plan);
@@ -57,5 +61,6 @@ protected:
 
 private:
     QString m_strTabName;
+    bool m_bLastInPlan = true;
     std::vector<platform::MovieClip::Ptr> m_bottomButtons;
 };
