@@ -94,6 +94,29 @@ TEST_F(MovieClipTest, FramesShowAndHideTheirParts)
     EXPECT_FALSE(m_part->IsShown());
 }
 
+// Tracks that hold one state throughout are set when added and never touched by a frame change; they must still
+// show that state on every frame, beside a track that changes.
+TEST_F(MovieClipTest, ConstantTracksHoldTheirStateOnEveryFrame)
+{
+    const auto hidden = Shape::Rect(0, 0, 5, 5, Qt::blue);
+    const auto moved = Shape::Rect(0, 0, 5, 5, Qt::green);
+    m_clip->AddChild(hidden);
+    m_clip->AddChild(moved);
+    const QTransform shift = QTransform::fromTranslate(30, 40);
+    m_clip->AddTrack({hidden, std::vector<bool>(4, false), {}});
+    m_clip->AddTrack({moved, {}, std::vector<QTransform>(FRAMES, shift)});
+    m_stage->AddChild(m_clip);
+    for (const int frame : {1, 2, 4, FRAMES, 3, 1})
+    {
+        m_clip->GotoAndStop(frame);
+        SCOPED_TRACE(frame);
+        EXPECT_FALSE(hidden->IsPresent());
+        EXPECT_TRUE(moved->IsPresent());
+        EXPECT_EQ(moved->LocalTransform(), shift);
+        EXPECT_EQ(m_part->IsPresent(), frame <= 3);
+    }
+}
+
 TEST_F(MovieClipTest, RestsWhileOffTheStage)
 {
     auto holder = Group("holder");

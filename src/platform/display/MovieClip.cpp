@@ -2,6 +2,9 @@
 
 #include "platform/motion/Ticker.h"
 
+#include <algorithm>
+#include <functional>
+
 namespace platform
 {
 
@@ -19,8 +22,17 @@ void MovieClip::SetTotalFrames(int frames)
 
 void MovieClip::AddTrack(Track track)
 {
+    if (!IsConstant(track))
+        m_changingTracks.push_back(m_tracks.size());
     m_tracks.push_back(std::move(track));
-    ApplyFrame(m_currentFrame);
+    ApplyTrack(m_tracks.back(), static_cast<size_t>(m_currentFrame - 1));
+}
+
+bool MovieClip::IsConstant(const Track& track)
+{
+    const auto same = [](const auto& values)
+    { return std::adjacent_find(values.begin(), values.end(), std::not_equal_to<>()) == values.end(); };
+    return same(track.present) && same(track.motion);
 }
 
 QString MovieClip::CurrentLabel() const
@@ -101,16 +113,19 @@ void MovieClip::ApplyFrame(int frame)
     frame = std::clamp(frame, 1, m_totalFrames);
     m_currentFrame = frame;
     const auto index = static_cast<size_t>(frame - 1);
-    for (const auto& track : m_tracks)
-    {
-        auto part = track.part.lock();
-        if (!part)
-            continue;
-        const bool present = track.present.empty() || track.present[std::min(index, track.present.size() - 1)];
-        const QTransform motion =
-            track.motion.empty() ? QTransform() : track.motion[std::min(index, track.motion.size() - 1)];
-        part->SetFrameState(present, motion);
-    }
+    for (const size_t track : m_changingTracks)
+        ApplyTrack(m_tracks[track], index);
+}
+
+void MovieClip::ApplyTrack(const Track& track, size_t index)
+{
+    const auto part = track.part.lock();
+    if (!part)
+        return;
+    const bool present = track.present.empty() || track.present[std::min(index, track.present.size() - 1)];
+    const QTransform motion =
+        track.motion.empty() ? QTransform() : track.motion[std::min(index, track.motion.size() - 1)];
+    part->SetFrameState(present, motion);
 }
 
 void MovieClip::ShowFrame(int frame)

@@ -22,7 +22,7 @@ public:
     struct Track
     {
         std::weak_ptr<DisplayObject> part;
-        std::vector<bool> present;     // one a frame
+        std::vector<bool> present;      // one a frame
         std::vector<QTransform> motion; // one a frame
     };
 
@@ -57,6 +57,8 @@ public:
 private:
     // Puts the parts as the frame has them; showing a frame also runs its scripts, as arriving there does.
     void ApplyFrame(int frame);
+    static void ApplyTrack(const Track& track, size_t index);
+    static bool IsConstant(const Track& track);
     void ShowFrame(int frame);
     void Beat();
     void Subscribe();
@@ -67,6 +69,9 @@ private:
     bool m_playing = false;
     int m_subscription = 0;
     std::vector<Track> m_tracks;
+    // The tracks whose part changes between frames. A track that holds one state throughout is applied once, when
+    // added, since only a track sets a part's frame state; a frame change then touches only these.
+    std::vector<size_t> m_changingTracks;
     std::map<QString, int> m_labels;
     std::set<int> m_stops;
     std::multimap<int, std::function<void()>> m_scripts;
