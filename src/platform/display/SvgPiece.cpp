@@ -50,6 +50,7 @@ void PieceCache::Clear()
     m_entries.clear();
     m_lru.clear();
     m_turnedLru.clear();
+    m_bigTurnings.clear();
     m_bytes = 0;
 }
 
@@ -127,9 +128,16 @@ QImage PieceCache::GetTurned(const std::shared_ptr<const PieceData>& piece, cons
                             0, 0);
     const QRectF shown = turned.mapRect(piece->bounds);
     // A bigger picture turned in every step of its swing would crowd out the rest of the cache; it is drawn turned
-    // where it is shown.
+    // where it is shown. A turning that is held, asked for again in the next frame (a character leaning at rest), is
+    // kept all the same: the frames after it will most likely ask for it too.
     if (shown.width() * shown.height() > MAX_TURNED_PIXELS)
-        return {};
+    {
+        const auto [it, fresh] = m_bigTurnings.try_emplace(key, m_frame);
+        const bool held = !fresh && it->second + 1 >= m_frame;
+        it->second = m_frame;
+        if (!held)
+            return {};
+    }
     const QImage upright = Get(piece, std::pow(SCALE_STEP, bucket));
     QImage image(shown.size().toSize().expandedTo(QSize(1, 1)) + QSize(1, 1), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -147,6 +155,7 @@ QImage PieceCache::GetTurned(const std::shared_ptr<const PieceData>& piece, cons
 void PieceCache::BeginFrame()
 {
     ++m_frame;
+    std::erase_if(m_bigTurnings, [this](const auto& turning) { return turning.second + 1 < m_frame; });
     Evict();
 }
 

@@ -80,6 +80,8 @@ private:
     // Turned pictures give way first when room is needed: one is made again from its upright picture by a single
     // turned draw, while an upright one costs a rasterisation of its drawing.
     std::list<Key> m_turnedLru;
+    // The turnings of pieces too big to keep every step of their swing, by the frame each was last asked for.
+    std::map<Key, quint64> m_bigTurnings;
     qint64 m_bytes = 0;
     qint64 m_budget = DEFAULT_BUDGET;
     int m_rasterisations = 0;
