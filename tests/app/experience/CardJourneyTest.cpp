@@ -142,6 +142,18 @@ protected:
     }
     // The confirm bar, pressed and released on it.
     void Confirm() { TapNode(PickerPart("CharSel_Save")); }
+    // A new card for the birthday, from its row on the home screen through the picker's first pair to the recording
+    // screen.
+    void OpenTheRecordingScreenOfANewCard()
+    {
+        TapNode(Hub().Screens()->MainMenu()->EventScroller()->FindByName(QString::number(BIRTHDAY_EVENT)));
+        ASSERT_TRUE(WaitForExperienceState(ExperienceStates::CHARACTERSELECTION_STATE));
+        ASSERT_TRUE(PageInViewLoaded(true));
+        Confirm();
+        ASSERT_TRUE(PageInViewLoaded(false));
+        Confirm();
+        ASSERT_EQ(ExperienceState(), ExperienceStates::RECORDAMESSAGE_STATE);
+    }
 
     RecordingUI& RecordingScreen() const { return *Experience()->Screens()->Recording(); }
     MovieClip::Ptr RecordingPart(const QString& name) const { return RecordingScreen().Art()->FindAs<MovieClip>(name); }
@@ -268,12 +280,7 @@ TEST_F(CardJourney, AListenThatTheDeviceCannotPlayKeepsTheTakeAndContinueHandsIt
             recorder = context.get();
             return context;
         });
-    TapNode(Hub().Screens()->MainMenu()->EventScroller()->FindByName(QString::number(BIRTHDAY_EVENT)));
-    ASSERT_TRUE(WaitForExperienceState(ExperienceStates::CHARACTERSELECTION_STATE));
-    ASSERT_TRUE(PageInViewLoaded(true));
-    Confirm();
-    ASSERT_TRUE(PageInViewLoaded(false));
-    Confirm();
+    ASSERT_NO_FATAL_FAILURE(OpenTheRecordingScreenOfANewCard());
     RecordATake();
     const QByteArray take = Experience()->Mic()->SoundByteArray().data();
     ASSERT_FALSE(take.isEmpty());
@@ -320,13 +327,7 @@ TEST_F(CardJourney, TheBackgroundSilencesAPlayingCardAndTheReturnTellsTheServerA
 
 TEST_F(CardJourney, TheBackgroundDropsATakeUnderWayAndTheClockEndsTheNextAtItsLimit)
 {
-    TapNode(Hub().Screens()->MainMenu()->EventScroller()->FindByName(QString::number(BIRTHDAY_EVENT)));
-    ASSERT_TRUE(WaitForExperienceState(ExperienceStates::CHARACTERSELECTION_STATE));
-    ASSERT_TRUE(PageInViewLoaded(true));
-    Confirm();
-    ASSERT_TRUE(PageInViewLoaded(false));
-    Confirm();
-    ASSERT_EQ(ExperienceState(), ExperienceStates::RECORDAMESSAGE_STATE);
+    ASSERT_NO_FATAL_FAILURE(OpenTheRecordingScreenOfANewCard());
 
     TapNode(RecordingPart("RecordBtn"));
     ASSERT_TRUE(
