@@ -1,11 +1,10 @@
+#include "LoadedLibraries.h"
 #include "NetTestSupport.h"
 
 #include "platform/net/ImageLoader.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QImage>
-#include <QRegularExpression>
 
 using nettest::LoopbackServer;
 using nettest::Request;
@@ -39,15 +38,9 @@ QByteArray Png()
 // The picture decoders that this process has opened, by file name.
 QStringList OpenedDecoders()
 {
-    QFile maps(QStringLiteral("/proc/self/maps"));
-    if (!maps.open(QIODevice::ReadOnly))
-        return {};
-    static const QRegularExpression decoder(QStringLiteral("imageformats/(\\w+)\\.so"));
     QStringList names;
-    for (auto it = decoder.globalMatch(QString::fromLatin1(maps.readAll())); it.hasNext();)
-        names << it.next().captured(1);
-    names.removeDuplicates();
-    names.sort();
+    for (const QString& path : LoadedLibraries().filter(QStringLiteral("/imageformats/")))
+        names << path.section(u'/', -1).section(u'.', 0, 0);
     return names;
 }
 

@@ -1,6 +1,8 @@
+#include "LoadedLibraries.h"
 #include "NetTestSupport.h"
 #include "PlatformTest.h"
 
+#include "platform/audio/AudioDevices.h"
 #include "platform/audio/StreamedSound.h"
 #include "platform/net/HttpClient.h"
 
@@ -65,6 +67,19 @@ protected:
     platform::Owner m_owner;
 };
 } // namespace
+
+TEST_F(StreamedSoundTest, TheSoundLibrariesAreLoadedWithTheFirstSoundAndNotBefore)
+{
+    const QByteArray tone = Mp3Tone(0.1);
+    const auto multimedia = [] { return LoadedLibraries().filter(QStringLiteral("libQt6Multimedia")); };
+    EXPECT_FALSE(platform::AudioDevices::IsLoaded());
+    EXPECT_EQ(multimedia(), QStringList());
+
+    StreamedSound sound(m_client);
+    ASSERT_TRUE(sound.Decode(tone));
+    EXPECT_TRUE(platform::AudioDevices::IsLoaded());
+    EXPECT_NE(multimedia(), QStringList());
+}
 
 TEST_F(StreamedSoundTest, AChannelEndsAfterTheSoundsLengthByTheClockOnce)
 {
