@@ -1,6 +1,6 @@
 // The companion server under load and the cost of one take: wrk drives the real server on loopback for the
 // occasions answer of a person with 300 cards beside one with none (16 connections, one run, so that the two are
-// measured on the same machine at the same time), asked as the app asks and asked by a client that takes no
+// measured on the same machine at the same time, in turns), asked as the app asks and asked by a client that takes no
 // compressed answer, and for making cards with a 7 s take (32 connections); Google Benchmark times turning a take
 // into MP3. VR_BENCH_SERVER names another server program to drive, to compare two builds on one machine.
 #include "VoiceCodec.h"
@@ -20,6 +20,7 @@
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QtEndian>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cmath>
 #include <cstring>
@@ -38,6 +39,10 @@ constexpr int FRIEND_MESSAGE_EVERY = 3;
 constexpr double SEED_TAKE_SECONDS = 0.5;
 constexpr int WRK_THREADS = 4;
 constexpr int WRK_SECONDS = 10;
+// A card list and its floor take turns, so that both meet the same swings of a shared machine: ten seconds each in
+// all, as the other runs.
+constexpr int CARD_LIST_ROUNDS = 5;
+constexpr int CARD_LIST_ROUND_SECONDS = WRK_SECONDS / CARD_LIST_ROUNDS;
 constexpr int WAIT_MS = 20000;
 // What the app's HTTP client sends with every request, on its own: it inflates what comes back.
 const QByteArray APP_ACCEPT_ENCODING = QByteArrayLiteral("zstd, br, gzip, deflate");
@@ -253,11 +258,12 @@ struct WrkFigures
 };
 
 // One wrk run against the endpoint; nothing when wrk gave no figures.
-std::optional<WrkFigures> Wrk(const QString& wrk, const QString& script, const QString& endpoint, int connections)
+std::optional<WrkFigures> Wrk(const QString& wrk, const QString& script, const QString& endpoint, int connections,
+                              int seconds = WRK_SECONDS)
 {
     QProcess process;
     process.start(wrk, {QStringLiteral("-t%1").arg(WRK_THREADS), QStringLiteral("-c%1").arg(connections),
-                        QStringLiteral("-d%1s").arg(WRK_SECONDS), QStringLiteral("--latency"), QStringLiteral("--timeout"),
+                        QStringLiteral("-d%1s").arg(seconds), QStringLiteral("--latency"), QStringLiteral("--timeout"),
                         QStringLiteral("10s"), QStringLiteral("-s"), script, endpoint});
     process.waitForFinished(-1);
     const QString output = QString::fromUtf8(process.readAllStandardOutput());
@@ -326,6 +332,16 @@ QByteArray MoodDetailsForm(const QString& fbid)
     return Form({{QStringLiteral("fbid"), fbid}, {QStringLiteral("action"), QStringLiteral("getmooddetails")}});
 }
 
+// Rounds of equal length summed up: the mean rate, the worst round's 99th percentile, all errors.
+void AddRound(WrkFigures& sum, const WrkFigures& round)
+{
+    sum.m_requestsPerSecond += round.m_requestsPerSecond / CARD_LIST_ROUNDS;
+    sum.m_p99Ms = std::max(sum.m_p99Ms, round.m_p99Ms);
+    sum.m_falseAnswers += round.m_falseAnswers;
+    sum.m_socketErrors += round.m_socketErrors;
+    sum.m_non2xx += round.m_non2xx;
+}
+
 // The occasions answer of a person with 300 cards beside its floor, the same answer for a person with none, both
 // asked with the Accept-Encoding given: the app's, or none.
 void BM_LoadGetMoodDetails300CardsBesideNone(benchmark::State& state, const QByteArray& acceptEncoding)
@@ -334,22 +350,33 @@ void BM_LoadGetMoodDetails300CardsBesideNone(benchmark::State& state, const QByt
     const auto wrk = WrkPath(state, server);
     if (!wrk)
         return;
+    const QString noneDir = server->ScratchDir() + QStringLiteral("/none");
+    const QString manyDir = server->ScratchDir() + QStringLiteral("/many");
+    QDir().mkpath(noneDir);
+    QDir().mkpath(manyDir);
+    const QString none = WriteScript(noneDir, MoodDetailsForm(LoadServer::NO_CARDS_PERSON), {}, false, acceptEncoding);
+    const QString many =
+        WriteScript(manyDir, MoodDetailsForm(LoadServer::MANY_CARDS_PERSON), {}, false, acceptEncoding);
     for (auto _ : state)
     {
-        const QString none =
-            WriteScript(server->ScratchDir(), MoodDetailsForm(LoadServer::NO_CARDS_PERSON), {}, false, acceptEncoding);
-        const auto floor = Wrk(*wrk, none, server->Endpoint(), CARD_LIST_CONNECTIONS);
-        const QString many = WriteScript(server->ScratchDir(), MoodDetailsForm(LoadServer::MANY_CARDS_PERSON), {},
-                                         false, acceptEncoding);
-        const auto loaded = Wrk(*wrk, many, server->Endpoint(), CARD_LIST_CONNECTIONS);
-        if (!floor || !loaded)
+        WrkFigures floor;
+        WrkFigures loaded;
+        for (int round = 0; round < CARD_LIST_ROUNDS; ++round)
         {
-            state.SkipWithError("wrk gave no figures");
-            return;
+            const auto floorRound = Wrk(*wrk, none, server->Endpoint(), CARD_LIST_CONNECTIONS, CARD_LIST_ROUND_SECONDS);
+            const auto loadedRound =
+                Wrk(*wrk, many, server->Endpoint(), CARD_LIST_CONNECTIONS, CARD_LIST_ROUND_SECONDS);
+            if (!floorRound || !loadedRound)
+            {
+                state.SkipWithError("wrk gave no figures");
+                return;
+            }
+            AddRound(floor, *floorRound);
+            AddRound(loaded, *loadedRound);
         }
-        Report(state, "none_", *floor);
-        Report(state, "many_", *loaded);
-        state.counters["many_share_of_none"] = loaded->m_requestsPerSecond / floor->m_requestsPerSecond;
+        Report(state, "none_", floor);
+        Report(state, "many_", loaded);
+        state.counters["many_share_of_none"] = loaded.m_requestsPerSecond / floor.m_requestsPerSecond;
     }
     state.counters["cards"] = MANY_CARDS;
     state.counters["connections"] = CARD_LIST_CONNECTIONS;
