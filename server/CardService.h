@@ -58,7 +58,8 @@ private:
 
     // Builds the answer of a card-list action for a registered person, at the time now.
     using ListBuilder = std::function<QByteArray(const UserRow&, const QString&)>;
-    // The answer of a card-list action for the person that the form names, kept while nothing it shows changes.
+    // The answer of a card-list action for the person that the form names, with its gzip form, kept while nothing it
+    // shows changes.
     KeptAnswers::Answer CardList(const Fields& form, const QString& action, const ListBuilder& build);
     // The card, when the person is registered and may take part in it.
     std::optional<CardRow> CardOfParticipant(const QString& ssidText, const QString& fbid) const;
