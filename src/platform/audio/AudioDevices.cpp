@@ -1,6 +1,7 @@
 #include "platform/audio/AudioDevices.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QLibrary>
 #include <QLoggingCategory>
 
@@ -34,10 +35,19 @@ private:
     QString m_why;
 };
 
+// The folder of the running program, where the build puts the module. A sound file can be read before the
+// application object exists, so the system is asked where it can tell.
+QString ProgramFolder()
+{
+    const QFileInfo self(QStringLiteral("/proc/self/exe"));
+    if (self.exists())
+        return QFileInfo(self.canonicalFilePath()).absolutePath();
+    return QCoreApplication::applicationDirPath();
+}
+
 std::unique_ptr<AudioDevices> Load()
 {
-    // Beside the program, where the build puts it.
-    QLibrary module(QCoreApplication::applicationDirPath() + QStringLiteral("/" VR_AUDIO_MODULE));
+    QLibrary module(ProgramFolder() + QStringLiteral("/" VR_AUDIO_MODULE));
     const auto make = reinterpret_cast<MakeFn>(module.resolve("VrMakeAudioDevices"));
     if (!make)
     {
