@@ -1,5 +1,7 @@
 // The program itself, run as a user runs it, for what it does with its options before it opens a window.
 
+#include "SoundFile.h"
+
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -18,14 +20,7 @@ constexpr int WAIT_MS = 60000;
 QString WriteSilence(const QTemporaryDir& dir)
 {
     const QString path = dir.filePath("voice.wav");
-    SF_INFO info{};
-    info.samplerate = RATE;
-    info.channels = 1;
-    info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
-    SNDFILE* file = sf_open(path.toLocal8Bit().constData(), SFM_WRITE, &info);
-    const std::vector<short> frames(RATE);
-    sf_writef_short(file, frames.data(), static_cast<sf_count_t>(frames.size()));
-    sf_close(file);
+    EXPECT_TRUE(testsupport::WriteSoundFile(path, SF_FORMAT_WAV | SF_FORMAT_PCM_16, RATE, 1, std::vector<float>(RATE)));
     return path;
 }
 } // namespace
@@ -40,8 +35,7 @@ TEST(ProgramTest, AVoiceFileForTheMicrophoneIsReadBeforeTheWindowIsOpened)
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         env.remove(QString::fromLatin1(name));
     program.setProcessEnvironment(env);
-    program.start(QStringLiteral(VR_APP_PROGRAM),
-                  {"--microphone", WriteSilence(dir), "--data", dir.filePath("data")});
+    program.start(QStringLiteral(VR_APP_PROGRAM), {"--microphone", WriteSilence(dir), "--data", dir.filePath("data")});
     ASSERT_TRUE(program.waitForFinished(WAIT_MS));
     const QString said = QString::fromLocal8Bit(program.readAllStandardError());
     EXPECT_EQ(program.exitCode(), 1) << said.toStdString();
