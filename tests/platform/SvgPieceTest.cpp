@@ -17,7 +17,7 @@ std::shared_ptr<const PieceData> Piece(QColor color)
     const QString svg = QStringLiteral(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 40 40" width="40" )"
                                        R"(height="40"><rect width="40" height="40" fill="%1"/></svg>)")
                             .arg(color.name());
-    return std::make_shared<const PieceData>(PieceData{svg.toUtf8(), PIECE_BOUNDS});
+    return std::make_shared<const PieceData>(PieceData{svg.toUtf8(), PIECE_BOUNDS, {}});
 }
 } // namespace
 
@@ -144,4 +144,32 @@ TEST_F(SvgPieceTest, ABigTurnedPieceIsKeptOnlyOnceItsTurningIsHeld)
     }
     for (const QPointF outside : {QPointF(-2, 20), QPointF(42, 20), QPointF(20, -2), QPointF(20, 42)})
         EXPECT_EQ(held.pixelColor(turned.map(outside).toPoint()), m_stage->Background());
+}
+
+TEST_F(SvgPieceTest, APieceThatNoNodeShowsAnyMoreGivesUpItsPicturesAtTheNextFrame)
+{
+    const auto left = Piece(Qt::red);   // a screen that goes
+    const auto kept = Piece(Qt::green); // a node taken off the stage but still held
+    const auto again = Piece(Qt::blue); // a screen that goes and is built again before the next frame
+    auto gone = Show(left, {0, 0});
+    gone->SetRotation(30); // turned, so it has an upright and a turned picture
+    auto held = Show(kept, {50, 0});
+    auto rebuilt = Show(again, {100, 0});
+    m_stage->RenderImage();
+    m_stage->RenderImage(); // the turning is held, and kept
+    const qint64 onePicture = static_cast<qint64>(PIECE_BOUNDS.width() * PIECE_BOUNDS.height()) * 4;
+    const qint64 all = Cache().Bytes();
+    ASSERT_GT(all, 3 * onePicture);
+
+    gone->RemoveFromParent();
+    gone.reset();
+    held->RemoveFromParent();
+    rebuilt->RemoveFromParent();
+    rebuilt = Show(again, {100, 0});
+    EXPECT_EQ(Cache().Bytes(), all); // nothing goes before the frame
+    m_stage->RenderImage();
+    EXPECT_EQ(Cache().Bytes(), 2 * onePicture);
+    m_stage->AddChild(held);
+    m_stage->RenderImage();
+    EXPECT_EQ(Rasterised(), 3);
 }

@@ -155,6 +155,7 @@ QImage PieceCache::GetTurned(const std::shared_ptr<const PieceData>& piece, cons
 void PieceCache::BeginFrame()
 {
     ++m_frame;
+    GiveUpUnheld();
     std::erase_if(m_bigTurnings, [this](const auto& turning) { return turning.second + 1 < m_frame; });
     Evict();
 }
@@ -185,6 +186,36 @@ void PieceCache::Evict()
             m_entries.erase(it);
         }
     }
+}
+
+void PieceCache::GiveUpUnheld()
+{
+    if (!m_unheld.exchange(false))
+        return;
+    for (auto it = m_entries.begin(); it != m_entries.end();)
+    {
+        const auto owner = it->second.owner.lock();
+        if (owner && !owner->holders.None())
+        {
+            ++it;
+            continue;
+        }
+        m_bytes -= it->second.image.sizeInBytes();
+        LruOf(it->first).erase(it->second.lru);
+        it = m_entries.erase(it);
+    }
+}
+
+SvgPiece::SvgPiece(std::shared_ptr<const PieceData> data) : m_data(std::move(data))
+{
+    if (m_data)
+        m_data->holders.Add();
+}
+
+SvgPiece::~SvgPiece()
+{
+    if (m_data && m_data->holders.Remove())
+        PieceCache::Instance().NoteUnheld();
 }
 
 void SvgPiece::PaintContent(QPainter& painter, const PaintContext&) const

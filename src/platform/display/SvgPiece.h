@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QImage>
 
+#include <atomic>
 #include <list>
 #include <map>
 #include <memory>
@@ -14,18 +15,39 @@
 namespace platform
 {
 
+// How many nodes show a piece. A copy of the piece is shown by none yet.
+class PieceHolders
+{
+public:
+    PieceHolders() = default;
+    PieceHolders(const PieceHolders&) {}
+    PieceHolders& operator=(const PieceHolders&) { return *this; }
+    void Add() const { ++m_count; }
+    // Whether that was the last one.
+    bool Remove() const { return --m_count == 0; }
+    bool None() const { return m_count == 0; }
+
+private:
+    // Nodes may be made and dropped on the art readers' threads.
+    mutable std::atomic<int> m_count = 0;
+};
+
 // The artwork itself: a standalone SVG document whose view box is the piece's own rectangle.
 struct PieceData
 {
     QByteArray svg;
     QRectF bounds;
+    PieceHolders holders;
 };
 
 // The pictures of the pieces lately shown, least lately shown first out. Its budget is a few screens' worth, so that
 // the screens just left stay quick to come back to while the cache does not grow with every screen visited. What the
 // frame being painted, or the one before it, showed is never given up, whatever the budget: a scene that shows more
 // than the budget (a strip of backgrounds sliding, a character's turned arm) would otherwise rasterise its own
-// pieces again on every frame.
+// pieces again on every frame. A piece that no node shows any more, one of a screen that has gone, gives its
+// pictures up at the next frame: the art library keeps every piece it has read, so without this the pictures of the
+// screens left behind (the login screen's backdrop, the overlays of the start) stayed until the budget pushed them
+// out, a few screens' worth of memory for pictures nobody would show until that screen came again.
 class PieceCache
 {
 public:
@@ -49,6 +71,8 @@ public:
     qint64 Bytes() const { return m_bytes; }
     int Rasterisations() const { return m_rasterisations; }
     void Clear();
+    // A node that showed the piece has gone and it was the last: its pictures may go once this frame is painted.
+    void NoteUnheld() { m_unheld = true; }
 
 private:
     struct Key
@@ -75,6 +99,7 @@ private:
     static bool IsTurned(const Key& key) { return key.turn11 || key.turn12 || key.turn21 || key.turn22; }
     std::list<Key>& LruOf(const Key& key) { return IsTurned(key) ? m_turnedLru : m_lru; }
     void Evict();
+    void GiveUpUnheld();
     std::map<Key, Entry> m_entries;
     std::list<Key> m_lru;
     // Turned pictures give way first when room is needed: one is made again from its upright picture by a single
@@ -86,13 +111,15 @@ private:
     qint64 m_budget = DEFAULT_BUDGET;
     int m_rasterisations = 0;
     quint64 m_frame = 0;
+    std::atomic<bool> m_unheld = false;
 };
 
 class SvgPiece : public DisplayObject
 {
 public:
     using Ptr = std::shared_ptr<SvgPiece>;
-    explicit SvgPiece(std::shared_ptr<const PieceData> data) : m_data(std::move(data)) {}
+    explicit SvgPiece(std::shared_ptr<const PieceData> data);
+    ~SvgPiece() override;
     static Ptr Create(std::shared_ptr<const PieceData> data) { return std::make_shared<SvgPiece>(std::move(data)); }
 
     const std::shared_ptr<const PieceData>& Data() const { return m_data; }
