@@ -42,6 +42,7 @@ int main(int argc, char** argv)
 {
     // Before any other thread exists, so that none takes a heap of its own.
     platform::Heap::ShareAmongThreads();
+    platform::Heap::MapBigBlocksApart();
     // Options and settings are read before the window system is asked for anything, so that --help and a bad
     // option answer on any machine, with or without a display.
     QCoreApplication::setApplicationName(QStringLiteral("vemblo-rorir"));
