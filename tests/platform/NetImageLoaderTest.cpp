@@ -1,6 +1,7 @@
 #include "LoadedLibraries.h"
 #include "NetTestSupport.h"
 
+#include "platform/display/Stage.h"
 #include "platform/net/ImageLoader.h"
 
 #include <QBuffer>
@@ -105,6 +106,47 @@ TEST_F(NetImageLoaderTest, APictureLandsInItsContainerAtTheRequestedSize)
         EXPECT_EQ(bitmap->Image().size(), QSize(PICTURE_WIDTH, PICTURE_HEIGHT));
         EXPECT_EQ(QRectF(bitmap->X(), bitmap->Y(), bitmap->Width(), bitmap->Height()), c.expected);
     }
+}
+
+TEST_F(NetImageLoaderTest, APictureShownSmallerThanItIsIsDecodedAtTheSizeShown)
+{
+    LoopbackServer server([](const Request&) { return Response{200, Png()}; });
+    const auto stage = platform::Stage::Create({200, 200});
+    stage->SetDeviceScale(0.5);
+    struct Case
+    {
+        ImageLoader::Stretch stretch;
+        QSizeF target;
+        QSize decoded;
+        QSizeF shown;
+    };
+    // In the picture's own proportions, at least as big as shown, and placed as the whole picture would be.
+    for (const Case c : {Case{ImageLoader::Stretch::Fill, {20, 16}, {16, 8}, {20, 16}},
+                         Case{ImageLoader::Stretch::Fit, {20, 100}, {10, 5}, {20, 10}},
+                         Case{ImageLoader::Stretch::Width, {40, 4}, {20, 10}, {40, 20}},
+                         // Shown bigger than it is: the whole picture.
+                         Case{ImageLoader::Stretch::Fill, {100, 100}, {PICTURE_WIDTH, PICTURE_HEIGHT}, {100, 100}}})
+    {
+        const auto container = DisplayContainer::Create();
+        stage->AddChild(container);
+        auto options = Counted(container);
+        options.size = c.target;
+        options.stretch = c.stretch;
+        m_landed.clear();
+        m_loader.Add("icons", server.Url(QStringLiteral("/%1.png").arg(c.decoded.width())), options);
+        m_loader.StartQueue("icons");
+        ASSERT_TRUE(WaitUntil([&] { return !m_landed.isEmpty(); }));
+        const auto bitmap = container->ChildAs<Bitmap>(QString());
+        ASSERT_TRUE(bitmap);
+        EXPECT_EQ(bitmap->Image().size(), c.decoded);
+        EXPECT_EQ(QSizeF(bitmap->Width(), bitmap->Height()), c.shown);
+    }
+    // One that shows the picture at its own size later gets the whole picture, not the small one kept.
+    const auto later = DisplayContainer::Create();
+    m_loader.Add("later", server.Url("/10.png"), Counted(later, "later"));
+    m_loader.StartQueue("later");
+    ASSERT_TRUE(WaitUntil([&] { return m_landed.contains("later"); }));
+    EXPECT_EQ(later->ChildAs<Bitmap>(QString())->Image().size(), QSize(PICTURE_WIDTH, PICTURE_HEIGHT));
 }
 
 TEST_F(NetImageLoaderTest, AQueueStartsWhenAskedAFewAtATimeAndIsCancelledWhole)

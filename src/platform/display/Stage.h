@@ -26,6 +26,9 @@ public:
     QSize Size() const { return m_size; }
     int StageWidth() const { return m_size.width(); }
     int StageHeight() const { return m_size.height(); }
+    // Device pixels per stage pixel where the stage is shown: a picture made for it needs no more than that.
+    double DeviceScale() const { return m_deviceScale; }
+    void SetDeviceScale(double scale) { m_deviceScale = scale; }
 
     // The finger: the mouse and the first touch point. Positions in stage pixels.
     void PointerPress(QPointF pos);
@@ -92,6 +95,7 @@ private:
     void OnFrameTick();
 
     QSize m_size;
+    double m_deviceScale = 1.0;
     QColor m_background;
     QRegion m_damage;
     std::vector<std::weak_ptr<DisplayObject>> m_dirty;

@@ -49,11 +49,12 @@ void StageWindow::FitToScreen()
     resize(size);
     setMinimumSize(size / 4);
     m_scale = scale;
-    FitPieceCache();
+    FitToShownScale();
 }
 
-void StageWindow::FitPieceCache()
+void StageWindow::FitToShownScale()
 {
+    m_stage->SetDeviceScale(m_scale * devicePixelRatio());
     PieceCache::Instance().FitToScreen((QSizeF(m_stage->Size()) * m_scale * devicePixelRatio()).toSize());
 }
 
@@ -61,7 +62,7 @@ void StageWindow::UpdateScale()
 {
     const QSize stageSize = m_stage->Size();
     m_scale = std::min(width() / double(stageSize.width()), height() / double(stageSize.height()));
-    FitPieceCache();
+    FitToShownScale();
 }
 
 void StageWindow::resizeEvent(QResizeEvent* event)

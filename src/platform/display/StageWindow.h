@@ -35,7 +35,7 @@ private:
     void UpdateScale();
     void FollowVisibility();
     // The piece cache keeps a few screens' worth of pictures at the size they are shown.
-    void FitPieceCache();
+    void FitToShownScale();
 
     Stage::Ptr m_stage;
     double m_scale = 1.0;

@@ -1,11 +1,14 @@
 #include "platform/net/ImageLoader.h"
 
+#include "platform/display/Stage.h"
+
 #include <QBuffer>
 #include <QImage>
 #include <QImageReader>
 #include <QLoggingCategory>
 
 #include <algorithm>
+#include <cmath>
 
 namespace
 {
@@ -42,7 +45,9 @@ namespace platform
 // Raster formats only: a vector picture from the web could name local files for the renderer to open. The format
 // is told by the first bytes and given to the reader, which then opens the decoder of that format alone, not every
 // decoder that it has, to ask each whether it can read the picture.
-QImage ImageLoader::DecodePicture(const QByteArray& bytes)
+// A picture stretched to a size smaller than its own, an icon in a row, is decoded at the size shown: the whole
+// picture would stay in memory for as long as the screen, for pixels nobody sees.
+QImage ImageLoader::DecodePicture(const QByteArray& bytes, const ShownFn& shown)
 {
     const QByteArray format = RasterFormatOf(bytes);
     if (format.isEmpty())
@@ -52,7 +57,15 @@ QImage ImageLoader::DecodePicture(const QByteArray& bytes)
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, format);
     reader.setAutoDetectImageFormat(false);
-    return reader.read();
+    const QSize own = reader.size();
+    const std::optional<QSize> at = shown && own.isValid() ? shown(own) : std::nullopt;
+    if (!at || at->width() >= own.width() || at->height() >= own.height())
+        return reader.read();
+    reader.setScaledSize(*at);
+    QImage image = reader.read();
+    // Its fewer pixels cover the picture's own size, so that it is placed and stretched as the whole one would be.
+    image.setDevicePixelRatio(static_cast<double>(at->width()) / own.width());
+    return image;
 }
 
 ImageLoader::ImageLoader(qint64 timeLimitMs) : m_client(timeLimitMs) {}
@@ -118,8 +131,13 @@ void ImageLoader::Pump(const QString& name)
             continue;
         if (const auto kept = m_kept.constFind(item.url); kept != m_kept.constEnd())
         {
-            ready.emplace_back(std::move(item), *kept);
-            continue;
+            const std::optional<QSize> shown = ShownPixels(item, kept->own);
+            if (kept->image.size() == kept->own ||
+                (shown && kept->image.width() >= shown->width() && kept->image.height() >= shown->height()))
+            {
+                ready.emplace_back(std::move(item), kept->image);
+                continue;
+            }
         }
         const quint64 ticket = ++m_nextTicket;
         const QUrl url = item.url;
@@ -159,14 +177,20 @@ std::optional<ImageLoader::Item> ImageLoader::Finish(const QString& name, quint6
 
 void ImageLoader::Land(Item item, const QByteArray& bytes)
 {
-    const QImage image = DecodePicture(bytes);
+    QSize own;
+    const QImage image = DecodePicture(bytes,
+                                       [&](QSize size)
+                                       {
+                                           own = size;
+                                           return ShownPixels(item, size);
+                                       });
     if (image.isNull())
     {
         qCInfo(lcImageLoader) << "not a picture:" << item.url.toDisplayString();
         Fail(item, QStringLiteral("Not a picture"));
         return;
     }
-    Keep(item.url, image);
+    Keep(item.url, Kept{image, own.isValid() ? own : image.size()});
     Deliver(item, image);
 }
 
@@ -193,18 +217,56 @@ void ImageLoader::Fail(const Item& item, const QString& message)
             target.options.failed(message, target.options.value);
 }
 
-void ImageLoader::Keep(const QUrl& url, const QImage& image)
+void ImageLoader::Keep(const QUrl& url, const Kept& kept)
 {
-    if (m_kept.contains(url) || image.sizeInBytes() > MAX_KEPT_BYTES)
+    if (kept.image.sizeInBytes() > MAX_KEPT_BYTES)
         return;
-    m_kept.insert(url, image);
+    // A picture fetched again for a bigger size takes the place of the smaller one.
+    if (const auto earlier = m_kept.find(url); earlier != m_kept.end())
+    {
+        m_keptBytes -= earlier->image.sizeInBytes();
+        std::erase(m_keptOrder, url);
+        m_kept.erase(earlier);
+    }
+    m_kept.insert(url, kept);
     m_keptOrder.push_back(url);
-    m_keptBytes += image.sizeInBytes();
+    m_keptBytes += kept.image.sizeInBytes();
     while (m_keptBytes > MAX_KEPT_BYTES)
     {
-        m_keptBytes -= m_kept.take(m_keptOrder.front()).sizeInBytes();
+        m_keptBytes -= m_kept.take(m_keptOrder.front()).image.sizeInBytes();
         m_keptOrder.pop_front();
     }
+}
+
+std::optional<QSize> ImageLoader::ShownPixels(const Target& target, QSize own)
+{
+    const auto container = target.container.lock();
+    const Stage* stage = container ? container->GetStage() : nullptr;
+    if (!stage || !target.options.size || own.isEmpty())
+        return std::nullopt;
+    const QSizeF box = *target.options.size * stage->DeviceScale();
+    // In the picture's own proportions, at least as big as what is shown of it.
+    QSizeF shown = QSizeF(own).scaled(box, Qt::KeepAspectRatioByExpanding);
+    if (target.options.stretch == Stretch::Fit)
+        shown = QSizeF(own).scaled(box, Qt::KeepAspectRatio);
+    else if (target.options.stretch == Stretch::Width)
+        shown = QSizeF(own) * (box.width() / own.width());
+    return QSize(static_cast<int>(std::ceil(shown.width())), static_cast<int>(std::ceil(shown.height())));
+}
+
+std::optional<QSize> ImageLoader::ShownPixels(const Item& item, QSize own)
+{
+    std::optional<QSize> all;
+    for (const Target& target : item.targets)
+    {
+        if (target.container.expired())
+            continue;
+        const std::optional<QSize> shown = ShownPixels(target, own);
+        if (!shown)
+            return std::nullopt;
+        all = all ? all->expandedTo(*shown) : *shown;
+    }
+    return all;
 }
 
 void ImageLoader::Place(Bitmap& bitmap, const Options& options)
@@ -218,6 +280,11 @@ void ImageLoader::Place(Bitmap& bitmap, const Options& options)
     {
         bitmap.SetWidth(target.width());
         bitmap.SetHeight(target.height());
+        return;
+    }
+    if (options.stretch == Stretch::Width)
+    {
+        bitmap.SetScale(target.width() / bitmap.Width());
         return;
     }
     const double scale = std::min(target.width() / bitmap.Width(), target.height() / bitmap.Height());

@@ -39,7 +39,9 @@ public:
         // Exactly the target size; the proportions may change.
         Fill,
         // As large as fits inside the target size with the proportions kept, centred in it.
-        Fit
+        Fit,
+        // As wide as the target size with the proportions kept, at the position given: a page of a banner.
+        Width
     };
 
     using DoneFn = std::function<void(const Bitmap::Ptr& bitmap, const QVariant& value)>;
@@ -64,8 +66,10 @@ public:
     // Pictures get a client of their own, so that they never wait behind the app's requests.
     explicit ImageLoader(qint64 timeLimitMs = HttpClient::DEFAULT_TIME_LIMIT_MS);
 
-    // A downloaded picture, decoded when it is a raster picture; a null image for anything else.
-    static QImage DecodePicture(const QByteArray& bytes);
+    // A downloaded picture, decoded when it is a raster picture; a null image for anything else. Given a size
+    // that says, for the picture's own size, a smaller one that it is shown at, it is decoded straight at that size.
+    using ShownFn = std::function<std::optional<QSize>(QSize own)>;
+    static QImage DecodePicture(const QByteArray& bytes, const ShownFn& shown = {});
 
     // Queues a download; it starts once its queue has been started and a place is free.
     void Add(const QString& queue, const QUrl& url, Options options);
@@ -82,6 +86,12 @@ private:
     {
         std::weak_ptr<DisplayContainer> container;
         Options options;
+    };
+    // A picture kept for later askers; one decoded at the size it was shown at serves only those who show it no bigger.
+    struct Kept
+    {
+        QImage image;
+        QSize own;
     };
     // One download, and everyone in its queue who waits for it.
     struct Item
@@ -106,13 +116,18 @@ private:
     static void Deliver(const Item& item, const QImage& image);
     static void Fail(const Item& item, const QString& message);
     static void Place(Bitmap& bitmap, const Options& options);
-    void Keep(const QUrl& url, const QImage& image);
+    void Keep(const QUrl& url, const Kept& kept);
+    // The device pixels that a target shows the picture at, when it is stretched to a size on a stage; none when it
+    // shows the picture at its own size, or the stage is not known yet.
+    static std::optional<QSize> ShownPixels(const Target& target, QSize own);
+    // The size that serves every target of the download; none for the picture's own.
+    static std::optional<QSize> ShownPixels(const Item& item, QSize own);
 
     HttpClient m_client;
     std::map<QString, Queue> m_queues;
     quint64 m_nextTicket = 0;
     // Pictures already fetched, by address, and the order in which they came.
-    QHash<QUrl, QImage> m_kept;
+    QHash<QUrl, Kept> m_kept;
     std::deque<QUrl> m_keptOrder;
     qint64 m_keptBytes = 0;
 };

@@ -110,6 +110,8 @@ void MainMenuUI::BuildFeaturedPage(const EventEntry::Ptr& event, int index)
     {
         ImageLoader::Options options;
         options.container = page;
+        options.size = m_bannerSize;
+        options.stretch = ImageLoader::Stretch::Width;
         options.value = index;
         options.done = [this](const Bitmap::Ptr& bitmap, const QVariant& value)
         {
