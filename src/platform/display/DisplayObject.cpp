@@ -13,6 +13,8 @@ namespace
 {
 // Counts listeners added anywhere in the tree, so that a dispatch can tell the ones added while it runs.
 quint64 s_listenerStamp = 0;
+// Counts the times a stage has turned its marks into damage; a node marked on the current count is marked already.
+quint64 s_markCount = 1;
 } // namespace
 
 DisplayObject::DisplayObject() = default;
@@ -32,7 +34,7 @@ Stage* DisplayObject::GetStage() const
     const DisplayObject* node = this;
     while (node->m_parent)
         node = node->m_parent;
-    return dynamic_cast<Stage*>(const_cast<DisplayObject*>(node));
+    return const_cast<DisplayObject*>(node)->AsStage();
 }
 
 void DisplayObject::RemoveFromParent()
@@ -190,17 +192,20 @@ void DisplayObject::SetMask(Ptr mask)
 {
     if (m_mask == mask)
         return;
-    // A mask that has since been given to another node stays that node's mask.
+    // A mask that has since been given to another node stays that node's mask. A node that stops being a mask
+    // shows again, and one that becomes one leaves the bounds of its parent.
     if (m_mask && m_mask->m_masked == this)
     {
         m_mask->m_isMask = false;
         m_mask->m_masked = nullptr;
+        // XX m_mask->Invalidate();
     }
     m_mask = std::move(mask);
     if (m_mask)
     {
         m_mask->m_isMask = true;
         m_mask->m_masked = this;
+        m_mask->ForgetBounds();
     }
     Invalidate();
 }
@@ -294,7 +299,7 @@ void DisplayObject::Dispatch(Event& event)
     }
     for (const auto& node : path)
     {
-        const bool isStage = dynamic_cast<Stage*>(node.get()) != nullptr;
+        const bool isStage = node->AsStage() != nullptr;
         // Stage listeners watch every bubbling event; nothing below can hide it from them.
         if (event.propagationStopped && !isStage)
             continue;
@@ -304,26 +309,73 @@ void DisplayObject::Dispatch(Event& event)
 
 void DisplayObject::Invalidate()
 {
-    Stage* stage = GetStage();
+    ForgetBounds();
+    if (m_markedIn == s_markCount)
+        return;
+    // An ancestor marked since the last paint already covers this node, and the walk up to it has been made.
+    bool covered = false;
+    bool inPicture = false;
+    const DisplayObject* root = this;
+    for (const DisplayObject* p = m_parent; p; p = p->m_parent)
+    {
+        if (p->m_markedIn == s_markCount)
+        {
+            covered = true;
+            break;
+        }
+        inPicture = inPicture || p->m_cacheAsBitmap;
+        root = p;
+    }
+    Stage* stage = covered ? (inPicture ? GetStage() : nullptr) : const_cast<DisplayObject*>(root)->AsStage();
     // Cached pictures of the nodes above now show an old state. Nodes inside a picture are not painted one by
     // one, so they keep no painted area of their own: the whole picture is what changes on the screen.
-    for (DisplayObject* p = m_parent; p; p = p->m_parent)
-        if (p->m_cacheAsBitmap)
-        {
-            p->m_cache.image = {};
-            if (stage)
-                stage->MarkDirty(*p);
-        }
-    if (stage)
+    for (DisplayObject* p = m_parent; inPicture && p && p->m_markedIn != s_markCount; p = p->m_parent)
+    {
+        if (!p->m_cacheAsBitmap)
+            continue;
+        p->m_cache.image = {};
+        if (!stage)
+            continue;
+        p->m_markedIn = s_markCount;
+        stage->MarkDirty(*p);
+        covered = true;
+    }
+    if (!stage && !covered)
+        return;
+    m_markedIn = s_markCount;
+    if (!covered)
         stage->MarkDirty(*this);
     // A mask paints nothing itself; what changes on the screen is the part of the masked node that it lets show.
     if (m_isMask && m_masked && m_masked != this)
         m_masked->Invalidate();
 }
 
+void DisplayObject::ForgetMarks()
+{
+    ++s_markCount;
+}
+
+void DisplayObject::ForgetBounds()
+{
+    // A container whose bounds are not kept has none kept above it that depend on this node: they were worked out
+    // from its own, or were worked out while this node was hidden, and showing it comes through here again.
+    for (DisplayObject* p = m_parent; p; p = p->m_parent)
+    {
+        // What a mask lets through is part of its masked node's bounds in that node's parent.
+        if (p->m_isMask && p->m_masked)
+            p->m_masked->ForgetBounds();
+        if (!p->m_boundsKnown && !p->m_boundsFollowOutside)
+            break;
+        p->m_boundsKnown = false;
+    }
+    if (m_isMask && m_masked && m_masked != this)
+        m_masked->ForgetBounds();
+}
+
 void DisplayObject::ContentChanged()
 {
     m_cache.image = {};
+    m_boundsKnown = false;
     Invalidate();
 }
 
