@@ -48,7 +48,7 @@ void DisplayObject::SetX(double x)
     if (m_x == x)
         return;
     m_x = x;
-    Invalidate();
+    Moved();
 }
 
 void DisplayObject::SetY(double y)
@@ -56,7 +56,7 @@ void DisplayObject::SetY(double y)
     if (m_y == y)
         return;
     m_y = y;
-    Invalidate();
+    Moved();
 }
 
 void DisplayObject::SetPosition(double x, double y)
@@ -65,7 +65,7 @@ void DisplayObject::SetPosition(double x, double y)
         return;
     m_x = x;
     m_y = y;
-    Invalidate();
+    Moved();
 }
 
 void DisplayObject::SetScaleX(double s)
@@ -73,7 +73,7 @@ void DisplayObject::SetScaleX(double s)
     if (m_scaleX == s)
         return;
     m_scaleX = s;
-    Invalidate();
+    Moved();
 }
 
 void DisplayObject::SetScaleY(double s)
@@ -81,7 +81,7 @@ void DisplayObject::SetScaleY(double s)
     if (m_scaleY == s)
         return;
     m_scaleY = s;
-    Invalidate();
+    Moved();
 }
 
 void DisplayObject::SetScale(double s)
@@ -90,7 +90,7 @@ void DisplayObject::SetScale(double s)
         return;
     m_scaleX = s;
     m_scaleY = s;
-    Invalidate();
+    Moved();
 }
 
 void DisplayObject::SetRotation(double degrees)
@@ -98,7 +98,7 @@ void DisplayObject::SetRotation(double degrees)
     if (m_rotation == degrees)
         return;
     m_rotation = degrees;
-    Invalidate();
+    Moved();
 }
 
 void DisplayObject::SetAlpha(double alpha)
@@ -148,14 +148,26 @@ QRectF DisplayObject::ContentBounds() const
     return {};
 }
 
-QTransform DisplayObject::LocalTransform() const
+const QTransform& DisplayObject::LocalTransform() const
 {
+    if (m_localKnown)
+        return m_local;
     QTransform t;
     t.translate(m_x, m_y);
     t.rotate(m_rotation);
     t.scale(m_scaleX, m_scaleY);
     // The timeline's motion acts inside the node's own placement.
-    return m_motion * t;
+    m_local = m_motion * t;
+    // Asked once here, the transform's kind is known to every product made with it.
+    m_local.type();
+    m_localKnown = true;
+    return m_local;
+}
+
+void DisplayObject::Moved()
+{
+    m_localKnown = false;
+    Invalidate();
 }
 
 QTransform DisplayObject::StageTransform() const
@@ -180,7 +192,7 @@ void DisplayObject::SetFrameState(bool present, const QTransform& motion)
         return;
     m_present = present;
     m_motion = motion;
-    Invalidate();
+    Moved();
 }
 
 bool DisplayObject::HitsContent(QPointF local) const
@@ -198,7 +210,7 @@ void DisplayObject::SetMask(Ptr mask)
     {
         m_mask->m_isMask = false;
         m_mask->m_masked = nullptr;
-        // XX m_mask->Invalidate();
+        m_mask->Invalidate();
     }
     m_mask = std::move(mask);
     if (m_mask)

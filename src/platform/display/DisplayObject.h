@@ -79,7 +79,8 @@ public:
     virtual QRectF ContentBounds() const;
     // The bounds in the coordinates of another node (the stage when none).
     QRectF BoundsIn(const DisplayObject* space) const;
-    QTransform LocalTransform() const;
+    // Worked out once after each change of the node's own placement.
+    const QTransform& LocalTransform() const;
     QTransform StageTransform() const;
     QPointF LocalToGlobal(QPointF local) const { return StageTransform().map(local); }
     QPointF GlobalToLocal(QPointF stagePoint) const { return StageTransform().inverted().map(stagePoint); }
@@ -146,6 +147,8 @@ public:
 protected:
     // A change to what this node draws (not to its transform): cached pictures above it are stale.
     void ContentChanged();
+    // The node's own placement changed.
+    void Moved();
     // The bounds of the containers that hold this node, kept since they were last worked out, are stale.
     void ForgetBounds();
     // Whether the painter shows this node upright at this size on the screen, so that a picture of the screen's
@@ -167,6 +170,8 @@ private:
     bool m_visible = true;
     bool m_present = true;
     QTransform m_motion;
+    mutable QTransform m_local;
+    mutable bool m_localKnown = false;
     bool m_mouseEnabled = true;
     bool m_cacheAsBitmap = false;
     bool m_isMask = false;

@@ -334,8 +334,12 @@ void Stage::FoldDirty()
         if (const auto node = weak.lock())
             dirty.insert(node.get());
     DamageRects rects;
+    const QRect whole(QPoint(0, 0), m_size);
     for (const auto& weak : m_dirty)
     {
+        // Damage that holds the whole stage can hold no more: a screen sliding in, or a scene of many moving clips.
+        if (rects.Rects().size() == 1 && rects.Rects().front().contains(whole))
+            break;
         auto node = weak.lock();
         if (!node)
             continue;
