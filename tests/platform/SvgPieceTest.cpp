@@ -115,6 +115,25 @@ TEST_F(SvgPieceTest, ATurnedPieceShowsWhereItIsTurnedToAndIsTurnedOnceForEachSte
     EXPECT_GT(Cache().Bytes(), bytes);
 }
 
+// Eyes closing in a blink: squeezed along one axis, frame after frame, the piece is drawn from the one picture of
+// its rest size, and covers what the squeeze covers.
+TEST_F(SvgPieceTest, APieceSqueezedStepByStepIsDrawnFromItsRestPicture)
+{
+    auto piece = Show(Piece(Qt::blue), {100, 100});
+    m_stage->RenderImage();
+    EXPECT_EQ(Rasterised(), 1);
+    for (const double squeeze : {0.9, 0.7, 0.5, 0.3, 0.1})
+    {
+        piece->SetScaleY(squeeze);
+        const QImage shown = m_stage->RenderImage();
+        const double height = PIECE_BOUNDS.height() * squeeze;
+        EXPECT_EQ(shown.pixelColor(120, 100 + qRound(height / 2)), QColor(Qt::blue)) << squeeze;
+        EXPECT_EQ(shown.pixelColor(120, 100 + qRound(height) + 2), m_stage->Background()) << squeeze;
+        EXPECT_EQ(shown.pixelColor(138, 100 + qRound(height / 2)), QColor(Qt::blue)) << squeeze;
+    }
+    EXPECT_EQ(Rasterised(), 1);
+}
+
 // A piece too big to keep in every step of its swing is drawn turned while it swings, and kept once a turning is
 // held from one frame to the next; what it shows is the same either way.
 TEST_F(SvgPieceTest, ABigTurnedPieceIsKeptOnlyOnceItsTurningIsHeld)

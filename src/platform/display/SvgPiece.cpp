@@ -25,6 +25,21 @@ int BucketOf(double scale)
 {
     return static_cast<int>(std::lround(std::log(std::max(scale, 1e-3)) / std::log(SCALE_STEP)));
 }
+
+// The scale a piece is rasterised at under this linear part: that of its longer axis. A piece squeezed along one
+// axis (eyes closing in a blink) then keeps the one picture of its rest size through the whole squeeze and is only
+// ever drawn smaller than it, never stretched from a smaller one: a scale that follows the squeeze rasterised the
+// piece again on every frame of it, and a blurred picture at that.
+double RasterScaleOf(const QTransform& t)
+{
+    return std::max(std::hypot(t.m11(), t.m12()), std::hypot(t.m21(), t.m22()));
+}
+
+// Squeezed flat, a piece shows nothing.
+bool IsFlat(const QTransform& t)
+{
+    return std::abs(t.determinant()) < MIN_SCALE * MIN_SCALE;
+}
 } // namespace
 
 PieceCache& PieceCache::Instance()
@@ -111,10 +126,9 @@ QImage PieceCache::GetTurned(const std::shared_ptr<const PieceData>& piece, cons
 {
     // The turning without its size, in steps, and the size in the steps of the upright pictures: everything that
     // falls into one key is drawn as the key says, so a picture never depends on which frame made it.
-    const double scale = std::sqrt(std::abs(linear.determinant()));
-    // Squeezed flat, it shows nothing.
-    if (scale < MIN_SCALE)
+    if (IsFlat(linear))
         return {};
+    const double scale = RasterScaleOf(linear);
     const int bucket = BucketOf(scale);
     const auto step = [scale](double m) { return static_cast<int>(std::lround(m / scale * TURN_STEPS)); };
     const Key key{piece.get(), bucket, step(linear.m11()), step(linear.m12()), step(linear.m21()), step(linear.m22())};
@@ -191,8 +205,7 @@ void SvgPiece::PaintContent(QPainter& painter, const PaintContext&) const
 {
     if (!m_data || m_data->bounds.isEmpty())
         return;
-    const double scale = std::sqrt(std::abs(painter.worldTransform().determinant()));
-    const QImage image = PieceCache::Instance().Get(m_data, scale);
+    const QImage image = PieceCache::Instance().Get(m_data, RasterScaleOf(painter.worldTransform()));
     if (ShowsUprightAt(painter, m_data->bounds, image.size()))
     {
         CopyToScreen(painter, m_data->bounds, image);
@@ -204,7 +217,7 @@ void SvgPiece::PaintContent(QPainter& painter, const PaintContext&) const
         PieceCache::Instance().GetTurned(m_data, QTransform(t.m11(), t.m12(), t.m21(), t.m22(), 0, 0), topLeft);
     if (turned.isNull())
     {
-        if (std::abs(t.determinant()) >= MIN_SCALE * MIN_SCALE)
+        if (!IsFlat(t))
             DrawTurnedPicture(painter, m_data->bounds, image);
         return;
     }
