@@ -4,6 +4,11 @@
 
 #include "platform/display/SvgPiece.h"
 
+#include <QPainter>
+#include <QSvgRenderer>
+
+#include <algorithm>
+#include <numeric>
 #include <vector>
 
 using namespace platform;
@@ -11,6 +16,15 @@ using namespace platform;
 namespace
 {
 const QRectF PIECE_BOUNDS(0, 0, 40, 40);
+
+// A piece of a 100 px box whose drawing is the given shapes.
+std::shared_ptr<const PieceData> Drawing(const QString& shapes)
+{
+    const QString svg = QStringLiteral(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100" )"
+                                       R"(width="100" height="100">%1</svg>)")
+                            .arg(shapes);
+    return std::make_shared<const PieceData>(PieceData{svg.toUtf8(), QRectF(0, 0, 100, 100)});
+}
 
 std::shared_ptr<const PieceData> Piece(QColor color)
 {
@@ -113,6 +127,59 @@ TEST_F(SvgPieceTest, ATurnedPieceShowsWhereItIsTurnedToAndIsTurnedOnceForEachSte
     piece->SetRotation(45);
     m_stage->RenderImage();
     EXPECT_GT(Cache().Bytes(), bytes);
+}
+
+// What a piece leaves clear is neither kept nor copied, and what it shows is what its whole picture shows.
+TEST_F(SvgPieceTest, APieceKeepsAndCopiesOnlyWhatItPaints)
+{
+    const QString corner = QStringLiteral(R"(<circle cx="80" cy="20" r="10" fill="#12805A"/>)");
+    const QString diagonal = QStringLiteral(R"(<rect x="2" y="2" width="16" height="16" fill="#CF3A36"/>)"
+                                            R"(<rect x="82" y="82" width="16" height="16" fill="#23213A"/>)");
+    for (const QString& shapes : {corner, diagonal, QString()})
+    {
+        Cache().Clear();
+        const auto data = Drawing(shapes);
+        auto piece = Show(data, {30.4, 50.6});
+        const QImage shown = m_stage->RenderImage();
+        piece->RemoveFromParent();
+
+        QImage whole(100, 100, QImage::Format_ARGB32_Premultiplied);
+        whole.fill(Qt::transparent);
+        {
+            QSvgRenderer renderer(data->svg);
+            QPainter p(&whole);
+            p.setRenderHint(QPainter::Antialiasing);
+            renderer.render(&p, QRectF(whole.rect()));
+        }
+        QImage expected = m_stage->RenderImage();
+        {
+            QPainter p(&expected);
+            p.drawImage(QPoint(30, 51), whole);
+        }
+        EXPECT_EQ(shown, expected) << shapes.toStdString();
+
+        const PiecePicture picture = Cache().Get(data, 1.0);
+        qint64 painted = 0;
+        for (int y = 0; y < whole.height(); ++y)
+            for (int x = 0; x < whole.width(); ++x)
+                if (whole.pixel(x, y) != 0)
+                {
+                    ++painted;
+                    const QPoint at = QPoint(x, y) - picture.offset;
+                    const bool copied = picture.bands.isEmpty()
+                                            ? picture.image.rect().contains(at)
+                                            : std::any_of(picture.bands.begin(), picture.bands.end(),
+                                                          [at](const QRect& band) { return band.contains(at); });
+                    ASSERT_TRUE(copied) << shapes.toStdString() << ' ' << x << ',' << y;
+                }
+        qint64 copied = picture.image.width() * picture.image.height();
+        if (!picture.bands.isEmpty())
+            copied = std::accumulate(picture.bands.begin(), picture.bands.end(), qint64(0),
+                                     [](qint64 sum, const QRect& band) { return sum + band.width() * band.height(); });
+        // Each drawing paints under a tenth of its box; what is copied of it stays within twice what it paints.
+        EXPECT_LE(copied, 2 * painted + 4 * 40) << shapes.toStdString();
+        EXPECT_LE(Cache().Bytes(), picture.image.sizeInBytes());
+    }
 }
 
 // Eyes closing in a blink: squeezed along one axis, frame after frame, the piece is drawn from the one picture of

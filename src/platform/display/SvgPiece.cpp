@@ -82,27 +82,27 @@ const PieceCache::Entry* PieceCache::Find(const Key& key, const std::shared_ptr<
         return &it->second;
     }
     // Another piece now lives at the address of one that is gone.
-    m_bytes -= it->second.image.sizeInBytes();
+    m_bytes -= it->second.picture.Bytes();
     LruOf(key).erase(it->second.lru);
     m_entries.erase(it);
     return nullptr;
 }
 
-void PieceCache::Keep(const Key& key, const std::shared_ptr<const PieceData>& piece, const QImage& image,
+void PieceCache::Keep(const Key& key, const std::shared_ptr<const PieceData>& piece, const PiecePicture& picture,
                       QPointF topLeft)
 {
     std::list<Key>& lru = LruOf(key);
     lru.push_front(key);
-    m_entries[key] = Entry{piece, image, lru.begin(), topLeft, m_frame};
-    m_bytes += image.sizeInBytes();
+    m_entries[key] = Entry{piece, picture, lru.begin(), topLeft, m_frame};
+    m_bytes += picture.Bytes();
     Evict();
 }
 
-QImage PieceCache::Get(const std::shared_ptr<const PieceData>& piece, double scale)
+PiecePicture PieceCache::Get(const std::shared_ptr<const PieceData>& piece, double scale)
 {
     const Key key{piece.get(), BucketOf(scale)};
     if (const Entry* entry = Find(key, piece))
-        return entry->image;
+        return entry->picture;
 
     // At the very scale asked for, which is the one a still screen keeps asking for: the picture then goes to the
     // screen pixel for pixel.
@@ -118,16 +118,18 @@ QImage PieceCache::Get(const std::shared_ptr<const PieceData>& piece, double sca
         renderer.render(&p, QRectF(QPointF(0, 0), QSizeF(image.size())));
     }
     ++m_rasterisations;
-    Keep(key, piece, image, {});
-    return image;
+    const PiecePicture picture = PiecePicture::Of(image);
+    Keep(key, piece, picture, {});
+    return picture;
 }
 
-QImage PieceCache::GetTurned(const std::shared_ptr<const PieceData>& piece, const QTransform& linear, QPointF& topLeft)
+std::optional<PiecePicture> PieceCache::GetTurned(const std::shared_ptr<const PieceData>& piece,
+                                                  const QTransform& linear, QPointF& topLeft)
 {
     // The turning without its size, in steps, and the size in the steps of the upright pictures: everything that
     // falls into one key is drawn as the key says, so a picture never depends on which frame made it.
     if (IsFlat(linear))
-        return {};
+        return std::nullopt;
     const double scale = RasterScaleOf(linear);
     const int bucket = BucketOf(scale);
     const auto step = [scale](double m) { return static_cast<int>(std::lround(m / scale * TURN_STEPS)); };
@@ -135,7 +137,7 @@ QImage PieceCache::GetTurned(const std::shared_ptr<const PieceData>& piece, cons
     if (const Entry* entry = Find(key, piece))
     {
         topLeft = entry->topLeft;
-        return entry->image;
+        return entry->picture;
     }
     const double keyScale = std::pow(SCALE_STEP, bucket) / TURN_STEPS;
     const QTransform turned(key.turn11 * keyScale, key.turn12 * keyScale, key.turn21 * keyScale, key.turn22 * keyScale,
@@ -150,20 +152,23 @@ QImage PieceCache::GetTurned(const std::shared_ptr<const PieceData>& piece, cons
         const bool held = !fresh && it->second + 1 >= m_frame;
         it->second = m_frame;
         if (!held)
-            return {};
+            return std::nullopt;
     }
-    const QImage upright = Get(piece, std::pow(SCALE_STEP, bucket));
+    const PiecePicture upright = Get(piece, std::pow(SCALE_STEP, bucket));
     QImage image(shown.size().toSize().expandedTo(QSize(1, 1)) + QSize(1, 1), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
+    if (!upright.image.isNull())
     {
         QPainter p(&image);
         p.setRenderHint(QPainter::SmoothPixmapTransform);
         p.setTransform(turned * QTransform::fromTranslate(-shown.left(), -shown.top()));
-        p.drawImage(piece->bounds, upright);
+        p.drawImage(upright.PartOf(piece->bounds), upright.image);
     }
+    ++m_turnings;
     topLeft = shown.topLeft();
-    Keep(key, piece, image, topLeft);
-    return image;
+    const PiecePicture picture = PiecePicture::Of(image);
+    Keep(key, piece, picture, topLeft);
+    return picture;
 }
 
 void PieceCache::BeginFrame()
@@ -195,7 +200,7 @@ void PieceCache::Evict()
         auto it = m_entries.find(key);
         if (it != m_entries.end())
         {
-            m_bytes -= it->second.image.sizeInBytes();
+            m_bytes -= it->second.picture.Bytes();
             m_entries.erase(it);
         }
     }
@@ -205,25 +210,25 @@ void SvgPiece::PaintContent(QPainter& painter, const PaintContext&) const
 {
     if (!m_data || m_data->bounds.isEmpty())
         return;
-    const QImage image = PieceCache::Instance().Get(m_data, RasterScaleOf(painter.worldTransform()));
-    if (ShowsUprightAt(painter, m_data->bounds, image.size()))
+    const QTransform t = painter.worldTransform();
+    const PiecePicture picture = PieceCache::Instance().Get(m_data, RasterScaleOf(t));
+    if (ShowsUprightAt(painter, m_data->bounds, picture.size))
     {
-        CopyToScreen(painter, m_data->bounds, image);
+        picture.CopyTo(painter, ScreenPixelOf(painter, m_data->bounds.topLeft()));
         return;
     }
-    const QTransform t = painter.worldTransform();
     QPointF topLeft;
-    const QImage turned =
+    const std::optional<PiecePicture> turned =
         PieceCache::Instance().GetTurned(m_data, QTransform(t.m11(), t.m12(), t.m21(), t.m22(), 0, 0), topLeft);
-    if (turned.isNull())
+    if (!turned)
     {
-        if (!IsFlat(t))
-            DrawTurnedPicture(painter, m_data->bounds, image);
+        if (!IsFlat(t) && !picture.image.isNull())
+            DrawTurnedPicture(painter, picture.PartOf(m_data->bounds), picture.image);
         return;
     }
     // The turned picture is copied as an upright one is, from where the piece's origin is shown.
     painter.setWorldTransform(QTransform::fromTranslate(t.dx(), t.dy()));
-    CopyToScreen(painter, QRectF(topLeft, turned.size()), turned);
+    turned->CopyTo(painter, ScreenPixelOf(painter, topLeft));
 }
 
 } // namespace platform

@@ -3,6 +3,7 @@
 // bounded cache that every instance of the piece shares; moving it only redraws the picture.
 
 #include "platform/display/DisplayObject.h"
+#include "platform/display/PiecePicture.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -10,6 +11,7 @@
 #include <list>
 #include <map>
 #include <memory>
+#include <optional>
 
 namespace platform
 {
@@ -34,13 +36,15 @@ public:
     static constexpr qint64 DEFAULT_BUDGET = SCREENS_KEPT * 640LL * 1136 * 4;
     static PieceCache& Instance();
     // The piece drawn at this scale (device pixels per unit), from the cache or freshly rasterised.
-    QImage Get(const std::shared_ptr<const PieceData>& piece, double scale);
+    PiecePicture Get(const std::shared_ptr<const PieceData>& piece, double scale);
     // The piece as a turned, mirrored or unevenly scaled painter shows it, by the transform's linear part: a
     // picture of what it covers on the screen, whose top left lies at `topLeft` from where the piece's origin is
     // shown. Turnings are kept in steps small enough not to show, so that an arm swinging through its loop is
     // drawn turned once for each step and copied from then on: drawing pictures turned, frame after frame, was most
-    // of the cost of any scene of moving characters.
-    QImage GetTurned(const std::shared_ptr<const PieceData>& piece, const QTransform& linear, QPointF& topLeft);
+    // of the cost of any scene of moving characters. None when the turning is not kept: the piece is then drawn
+    // turned from its upright picture.
+    std::optional<PiecePicture> GetTurned(const std::shared_ptr<const PieceData>& piece, const QTransform& linear,
+                                          QPointF& topLeft);
     void SetBudget(qint64 bytes);
     // A frame is about to be painted: what the frames before the last one showed, and this one does not, may go.
     void BeginFrame();
@@ -48,6 +52,8 @@ public:
     void FitToScreen(QSize devicePixels);
     qint64 Bytes() const { return m_bytes; }
     int Rasterisations() const { return m_rasterisations; }
+    // How many turned pictures have been made from upright ones.
+    int Turnings() const { return m_turnings; }
     void Clear();
 
 private:
@@ -62,7 +68,7 @@ private:
     struct Entry
     {
         std::weak_ptr<const PieceData> owner;
-        QImage image;
+        PiecePicture picture;
         std::list<Key>::iterator lru;
         QPointF topLeft;
         quint64 shownInFrame = 0;
@@ -71,7 +77,8 @@ private:
     const Entry* Find(const Key& key, const std::shared_ptr<const PieceData>& piece);
     // Whether the least lately shown picture of the list may go.
     bool MayGive(const std::list<Key>& lru) const;
-    void Keep(const Key& key, const std::shared_ptr<const PieceData>& piece, const QImage& image, QPointF topLeft);
+    void Keep(const Key& key, const std::shared_ptr<const PieceData>& piece, const PiecePicture& picture,
+              QPointF topLeft);
     static bool IsTurned(const Key& key) { return key.turn11 || key.turn12 || key.turn21 || key.turn22; }
     std::list<Key>& LruOf(const Key& key) { return IsTurned(key) ? m_turnedLru : m_lru; }
     void Evict();
@@ -85,6 +92,7 @@ private:
     qint64 m_bytes = 0;
     qint64 m_budget = DEFAULT_BUDGET;
     int m_rasterisations = 0;
+    int m_turnings = 0;
     quint64 m_frame = 0;
 };
 
