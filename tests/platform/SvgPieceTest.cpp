@@ -201,33 +201,25 @@ TEST_F(SvgPieceTest, APieceSqueezedStepByStepIsDrawnFromItsRestPicture)
     EXPECT_EQ(Rasterised(), 1);
 }
 
-// A piece too big to keep in every step of its swing is drawn turned while it swings, and kept once a turning is
-// held from one frame to the next; what it shows is the same either way.
-TEST_F(SvgPieceTest, ABigTurnedPieceIsKeptOnlyOnceItsTurningIsHeld)
+// A piece of any size is turned once, on the first frame that shows the turning, and copied from then on; what it
+// shows is where it is turned to.
+TEST_F(SvgPieceTest, ABigTurnedPieceIsTurnedOnceAndCopiedFromThenOn)
 {
-    constexpr double BIG = 3; // 120 px a side, turned over what is kept of every turning
+    constexpr double BIG = 3; // 120 px a side
     const auto data = Piece(Qt::blue);
     auto piece = Show(data, {60, 20});
     piece->SetScale(BIG);
     piece->SetRotation(20);
-    m_stage->RenderImage(); // the upright picture, rasterised once
-    const qint64 upright = Cache().Bytes();
-    piece->SetRotation(21);
-    const QImage swinging = m_stage->RenderImage();
-    EXPECT_EQ(Cache().Bytes(), upright);
-    const QImage held = m_stage->RenderImage();
-    EXPECT_GT(Cache().Bytes(), upright);
+    const int turnings = Cache().Turnings();
+    const QImage first = m_stage->RenderImage();
+    EXPECT_EQ(Cache().Turnings(), turnings + 1);
     const qint64 kept = Cache().Bytes();
-    EXPECT_EQ(m_stage->RenderImage(), held);
+    EXPECT_EQ(m_stage->RenderImage(), first);
+    EXPECT_EQ(Cache().Turnings(), turnings + 1);
     EXPECT_EQ(Cache().Bytes(), kept);
-    // Drawn turned or copied from the kept picture, the piece covers the same pixels.
     const QTransform turned = piece->StageTransform();
     for (const QPointF inside : {QPointF(3, 3), QPointF(37, 3), QPointF(37, 37), QPointF(3, 37)})
-    {
-        const QPoint at = turned.map(inside).toPoint();
-        EXPECT_EQ(swinging.pixelColor(at), QColor(Qt::blue));
-        EXPECT_EQ(held.pixelColor(at), QColor(Qt::blue));
-    }
+        EXPECT_EQ(first.pixelColor(turned.map(inside).toPoint()), QColor(Qt::blue));
     for (const QPointF outside : {QPointF(-2, 20), QPointF(42, 20), QPointF(20, -2), QPointF(20, 42)})
-        EXPECT_EQ(held.pixelColor(turned.map(outside).toPoint()), m_stage->Background());
+        EXPECT_EQ(first.pixelColor(turned.map(outside).toPoint()), m_stage->Background());
 }

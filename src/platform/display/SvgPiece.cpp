@@ -1,7 +1,5 @@
 #include "platform/display/SvgPiece.h"
 
-#include "platform/display/TurnedPicture.h"
-
 #include <QSvgRenderer>
 
 #include <cmath>
@@ -19,7 +17,6 @@ constexpr double MAX_PIXELS = 4096.0 * 4096.0;
 // which moves the far end of a piece the height of the screen by less than its outline is wide.
 constexpr double TURN_STEPS = 256;
 constexpr double MIN_SCALE = 1e-3;
-constexpr double MAX_TURNED_PIXELS = 128.0 * 128.0;
 
 int BucketOf(double scale)
 {
@@ -65,7 +62,6 @@ void PieceCache::Clear()
     m_entries.clear();
     m_lru.clear();
     m_turnedLru.clear();
-    m_bigTurnings.clear();
     m_bytes = 0;
 }
 
@@ -123,13 +119,13 @@ PiecePicture PieceCache::Get(const std::shared_ptr<const PieceData>& piece, doub
     return picture;
 }
 
-std::optional<PiecePicture> PieceCache::GetTurned(const std::shared_ptr<const PieceData>& piece,
-                                                  const QTransform& linear, QPointF& topLeft)
+PiecePicture PieceCache::GetTurned(const std::shared_ptr<const PieceData>& piece, const QTransform& linear,
+                                   QPointF& topLeft)
 {
     // The turning without its size, in steps, and the size in the steps of the upright pictures: everything that
     // falls into one key is drawn as the key says, so a picture never depends on which frame made it.
     if (IsFlat(linear))
-        return std::nullopt;
+        return {};
     const double scale = RasterScaleOf(linear);
     const int bucket = BucketOf(scale);
     const auto step = [scale](double m) { return static_cast<int>(std::lround(m / scale * TURN_STEPS)); };
@@ -143,17 +139,6 @@ std::optional<PiecePicture> PieceCache::GetTurned(const std::shared_ptr<const Pi
     const QTransform turned(key.turn11 * keyScale, key.turn12 * keyScale, key.turn21 * keyScale, key.turn22 * keyScale,
                             0, 0);
     const QRectF shown = turned.mapRect(piece->bounds);
-    // A bigger picture turned in every step of its swing would crowd out the rest of the cache; it is drawn turned
-    // where it is shown. A turning that is held, asked for again in the next frame (a character leaning at rest), is
-    // kept all the same: the frames after it will most likely ask for it too.
-    if (shown.width() * shown.height() > MAX_TURNED_PIXELS)
-    {
-        const auto [it, fresh] = m_bigTurnings.try_emplace(key, m_frame);
-        const bool held = !fresh && it->second + 1 >= m_frame;
-        it->second = m_frame;
-        if (!held)
-            return std::nullopt;
-    }
     const PiecePicture upright = Get(piece, std::pow(SCALE_STEP, bucket));
     QImage image(shown.size().toSize().expandedTo(QSize(1, 1)) + QSize(1, 1), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -174,7 +159,6 @@ std::optional<PiecePicture> PieceCache::GetTurned(const std::shared_ptr<const Pi
 void PieceCache::BeginFrame()
 {
     ++m_frame;
-    std::erase_if(m_bigTurnings, [this](const auto& turning) { return turning.second + 1 < m_frame; });
     Evict();
 }
 
@@ -218,17 +202,11 @@ void SvgPiece::PaintContent(QPainter& painter, const PaintContext&) const
         return;
     }
     QPointF topLeft;
-    const std::optional<PiecePicture> turned =
+    const PiecePicture turned =
         PieceCache::Instance().GetTurned(m_data, QTransform(t.m11(), t.m12(), t.m21(), t.m22(), 0, 0), topLeft);
-    if (!turned)
-    {
-        if (!IsFlat(t) && !picture.image.isNull())
-            DrawTurnedPicture(painter, picture.PartOf(m_data->bounds), picture.image);
-        return;
-    }
     // The turned picture is copied as an upright one is, from where the piece's origin is shown.
     painter.setWorldTransform(QTransform::fromTranslate(t.dx(), t.dy()));
-    turned->CopyTo(painter, ScreenPixelOf(painter, topLeft));
+    turned.CopyTo(painter, ScreenPixelOf(painter, topLeft));
 }
 
 } // namespace platform

@@ -11,7 +11,6 @@
 #include <list>
 #include <map>
 #include <memory>
-#include <optional>
 
 namespace platform
 {
@@ -41,10 +40,10 @@ public:
     // picture of what it covers on the screen, whose top left lies at `topLeft` from where the piece's origin is
     // shown. Turnings are kept in steps small enough not to show, so that an arm swinging through its loop is
     // drawn turned once for each step and copied from then on: drawing pictures turned, frame after frame, was most
-    // of the cost of any scene of moving characters. None when the turning is not kept: the piece is then drawn
-    // turned from its upright picture.
-    std::optional<PiecePicture> GetTurned(const std::shared_ptr<const PieceData>& piece, const QTransform& linear,
-                                          QPointF& topLeft);
+    // of the cost of any scene of moving characters. A turning is kept from the first frame that shows it, whatever
+    // its size: clips advance at half the rate frames are shown, so every pose is shown at least twice, and one turned
+    // draw with two copies costs less than two turned draws.
+    PiecePicture GetTurned(const std::shared_ptr<const PieceData>& piece, const QTransform& linear, QPointF& topLeft);
     void SetBudget(qint64 bytes);
     // A frame is about to be painted: what the frames before the last one showed, and this one does not, may go.
     void BeginFrame();
@@ -87,8 +86,6 @@ private:
     // Turned pictures give way first when room is needed: one is made again from its upright picture by a single
     // turned draw, while an upright one costs a rasterisation of its drawing.
     std::list<Key> m_turnedLru;
-    // The turnings of pieces too big to keep every step of their swing, by the frame each was last asked for.
-    std::map<Key, quint64> m_bigTurnings;
     qint64 m_bytes = 0;
     qint64 m_budget = DEFAULT_BUDGET;
     int m_rasterisations = 0;
