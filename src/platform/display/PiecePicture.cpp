@@ -22,23 +22,23 @@ struct RowSpan
 
 std::vector<RowSpan> PaintedSpans(const QImage& image)
 {
+    const int width = image.width();
     std::vector<RowSpan> rows(static_cast<size_t>(image.height()));
     for (int y = 0; y < image.height(); ++y)
     {
         // A premultiplied clear pixel is all zero.
         const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        int first = 0;
-        while (first < image.width() && line[first] == 0)
-            ++first;
-        if (first == image.width())
+        const auto* end = line + width;
+        const auto* first = std::find_if(line, end, [](QRgb pixel) { return pixel != 0; });
+        if (first == end)
         {
-            rows[static_cast<size_t>(y)] = {image.width(), -1};
+            rows[static_cast<size_t>(y)] = {width, -1};
             continue;
         }
-        int last = image.width() - 1;
-        while (line[last] == 0)
+        const auto* last = end - 1;
+        while (*last == 0)
             --last;
-        rows[static_cast<size_t>(y)] = {first, last};
+        rows[static_cast<size_t>(y)] = {static_cast<int>(first - line), static_cast<int>(last - line)};
     }
     return rows;
 }

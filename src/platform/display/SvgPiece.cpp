@@ -1,5 +1,7 @@
 #include "platform/display/SvgPiece.h"
 
+#include "platform/display/TurnedPicture.h"
+
 #include <QSvgRenderer>
 
 #include <cmath>
@@ -145,9 +147,8 @@ PiecePicture PieceCache::GetTurned(const std::shared_ptr<const PieceData>& piece
     if (!upright.image.isNull())
     {
         QPainter p(&image);
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
         p.setTransform(turned * QTransform::fromTranslate(-shown.left(), -shown.top()));
-        p.drawImage(upright.PartOf(piece->bounds), upright.image);
+        DrawTurnedPicture(p, upright.PartOf(piece->bounds), upright.image);
     }
     ++m_turnings;
     topLeft = shown.topLeft();
