@@ -11,8 +11,10 @@ namespace
 // Rows are told apart in bands this tall: enough for a band to follow the outline of a drawing, few enough that the
 // copies of a tall picture cost little more than one.
 constexpr int BAND_ROWS = 32;
-// Bands are worth their extra copies only when they leave out at least this share of the kept part.
+// Bands are worth their extra copies only when they leave out at least this share of the kept part, and at least
+// this many pixels for each copy beyond the first: a copy has a cost of its own, about that of copying these.
 constexpr double WORTH_BANDS = 0.8;
+constexpr qint64 PIXELS_A_COPY = 2048;
 
 // The painted columns of each row, first and last; a row with none has first > last.
 struct RowSpan
@@ -88,7 +90,8 @@ PiecePicture PiecePicture::Of(const QImage& whole)
             picture.bands.append(band);
         banded += static_cast<qint64>(band.width()) * band.height();
     }
-    if (banded > WORTH_BANDS * kept.width() * kept.height())
+    const qint64 area = static_cast<qint64>(kept.width()) * kept.height();
+    if (banded > WORTH_BANDS * area || area - banded < PIXELS_A_COPY * (picture.bands.size() - 1))
         picture.bands.clear();
     return picture;
 }
