@@ -78,6 +78,7 @@ private:
     void OnShareMade(const QString& kind, const ShareEvents& events);
     void OnEmailSuccessfull();
     void OnSMSFinished();
+    void ShareOnWhatsApp(const QString& text);
     // Sets the invite step's flag and turns its Skip into Continue.
     static void UnlockInviteStep();
     static int SelectedMoodID();
@@ -95,4 +96,6 @@ private:
     platform::Owner m_smsListeners;
     bool m_bSMSListening = false;
     std::unique_ptr<whatsappshareane::WhatsAppShareExtension> m_whatsAppShare;
+    // Shares that wait for the desktop to say whether anything opens web links; they fall silent with this object.
+    platform::Owner m_whatsAppWaits;
 };

@@ -11,6 +11,7 @@
 #include "managers/AnalyticsManager.h"
 #include "platform/device/MailComposer.h"
 #include "platform/device/SmsComposer.h"
+#include "platform/device/WhatsAppContext.h"
 #include "whatsappshareane/WhatsAppShareExtension.h"
 
 #include <QStringList>
@@ -96,6 +97,15 @@ void UtilitiesManager::OnSMSFinished()
 
 void UtilitiesManager::OnWhatsAppClicked(const QString& kind, const QString& text)
 {
+    m_strWhatsAppFor = kind;
+    if (m_whatsAppShare)
+        return ShareOnWhatsApp(text);
+    // The first share waits for the desktop's answer as an event, so the tap never holds up the screen.
+    platform::WhatsAppContext::WhenKnown(m_whatsAppWaits, [this, text] { ShareOnWhatsApp(text); });
+}
+
+void UtilitiesManager::ShareOnWhatsApp(const QString& text)
+{
     if (!m_whatsAppShare)
     {
         // A device without the extension (nothing opens web links): nothing is handed over, the user is told,
@@ -118,7 +128,6 @@ void UtilitiesManager::OnWhatsAppClicked(const QString& kind, const QString& tex
             });
         m_whatsAppShare->initme();
     }
-    m_strWhatsAppFor = kind;
     m_whatsAppShare->shareOnWhatsApp(text);
 }
 

@@ -31,10 +31,11 @@ protected:
         m_clock->Advance(10000);
     }
 
-    void StartApp()
+    void StartApp() { StartApp(AppSettings::Defaults(QUrl(AppSettings::DEFAULT_SERVER))); }
+    void StartApp(const AppSettings& settings)
     {
-        m_stage = platform::Stage::Create(QSize(640, 1136));
-        m_document = Mothership::Create(*m_stage, AppSettings::Defaults(QUrl(AppSettings::DEFAULT_SERVER)));
+        m_stage = platform::Stage::Create(m_stageSize);
+        m_document = Mothership::Create(*m_stage, settings);
     }
 
     void Advance(qint64 ms) { m_clock->Advance(ms); }
@@ -44,6 +45,7 @@ protected:
         m_stage->PointerRelease(at);
     }
 
+    QSize m_stageSize{640, 1136};
     std::shared_ptr<platform::ManualClock> m_clock;
     QTemporaryDir m_folder;
     platform::Stage::Ptr m_stage;

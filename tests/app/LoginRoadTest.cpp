@@ -422,6 +422,28 @@ TEST_F(LoginRoadTest, TheImagePlaysOncePerTap)
 
 namespace
 {
+// The login screen on a stage half the size the art is drawn for.
+class HalfSizeLoginTest : public LoginRoadTest
+{
+protected:
+    HalfSizeLoginTest() { m_stageSize = QSize(320, 568); }
+};
+} // namespace
+
+TEST_F(HalfSizeLoginTest, TheTitleFitsOnTheScreenAboveTheImage)
+{
+    const auto title = controls::Part(Screen()->LoginMC(), QStringLiteral("TitleBanner"));
+    ASSERT_TRUE(title);
+    const QRectF shown = title->BoundsIn(nullptr);
+    EXPECT_TRUE(QRectF(QPointF(0, 0), QSizeF(m_stageSize)).contains(shown)) << shown.x() << " " << shown.width();
+    EXPECT_LT(shown.bottom(), Screen()->LoginImage()->BoundsIn(nullptr).top());
+    // The rest of the screen still answers taps where it is drawn.
+    TapPart(QStringLiteral("LoginButton"));
+    EXPECT_FALSE(Screen()->IsLoginButtonArmed());
+}
+
+namespace
+{
 // The app started for a named person, as by its --user option.
 class StartedForAPersonTest : public ProxyFixture
 {

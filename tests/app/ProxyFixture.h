@@ -27,10 +27,9 @@ protected:
         ASSERT_TRUE(m_proxy.Start());
         ASSERT_TRUE(StartServer({QStringLiteral("--public-url"), m_proxy.Url()}));
         m_proxy.ForwardTo(m_server.Url());
-        m_stage = platform::Stage::Create(QSize(640, 1136));
         auto settings = AppSettings::Defaults(QUrl(everything ? m_proxy.Url() : m_server.Url()));
         settings.loginAs = loginAs;
-        m_document = Mothership::Create(*m_stage, settings);
+        StartApp(settings);
     }
 
     RecordingProxy m_proxy;

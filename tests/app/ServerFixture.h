@@ -26,11 +26,6 @@ protected:
     bool StartServer(const QStringList& arguments = {}) { return m_server.Start(arguments); }
 
     void StartAppAgainstServer() { StartApp(AppSettings::Defaults(QUrl(m_server.Url()))); }
-    void StartApp(const AppSettings& settings)
-    {
-        m_stage = platform::Stage::Create(QSize(640, 1136));
-        m_document = Mothership::Create(*m_stage, settings);
-    }
 
     // Holds a login for the person, as a login on the sheet would; the next login state starts with it.
     void HoldLogin(const QString& person, const QString& scope = QStringLiteral("basic_info,email,user_birthday"))

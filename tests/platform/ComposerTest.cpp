@@ -3,6 +3,7 @@
 
 #include "platform/device/MailComposer.h"
 #include "platform/device/SmsComposer.h"
+#include "platform/device/WhatsAppContext.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,6 +23,49 @@ QString Field(const QUrl& link, const QString& name)
 {
     return QUrlQuery(link).queryItemValue(name, QUrl::FullyDecoded);
 }
+
+// A stand-in for the desktop's query, first on the path while it lives: it counts its runs and names a program only
+// once the test opens its gate.
+class GatedQuery
+{
+public:
+    GatedQuery() : m_path(qgetenv("PATH"))
+    {
+        QFile query(m_bin.filePath(QStringLiteral("xdg-mime")));
+        if (!m_bin.isValid() || !query.open(QIODevice::WriteOnly))
+            ADD_FAILURE() << "no stand-in for the query";
+        query.write(QStringLiteral("#!/bin/sh\necho run >> '%1'\nwhile [ ! -e '%2' ]; do sleep 0.01; done\n"
+                                   "echo mail.desktop\n")
+                        .arg(RunsFile(), Gate())
+                        .toUtf8());
+        query.close();
+        query.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv("PATH", m_bin.path().toUtf8() + ':' + m_path);
+    }
+    ~GatedQuery() { qputenv("PATH", m_path); }
+    GatedQuery(const GatedQuery&) = delete;
+    GatedQuery& operator=(const GatedQuery&) = delete;
+
+    bool Started() const { return QFile::exists(RunsFile()); }
+    void Open() const
+    {
+        QFile gate(Gate());
+        if (!gate.open(QIODevice::WriteOnly))
+            ADD_FAILURE() << "the gate cannot be opened";
+    }
+    int Runs() const
+    {
+        QFile counted(RunsFile());
+        return counted.open(QIODevice::ReadOnly) ? int(counted.readAll().count('\n')) : 0;
+    }
+
+private:
+    QString Gate() const { return m_bin.filePath(QStringLiteral("gate")); }
+    QString RunsFile() const { return m_bin.filePath(QStringLiteral("runs")); }
+
+    QTemporaryDir m_bin;
+    QByteArray m_path;
+};
 
 class ComposerTest : public SocialStageTest
 {
@@ -148,32 +192,15 @@ TEST_F(ComposerTest, AComposerIsThereOnlyWhereTheDesktopNamesAHandlerOfItsScheme
 
 TEST_F(ComposerTest, TheDesktopIsAskedOnceARunAndTheScreenNeverWaitsForIt)
 {
-    QTemporaryDir bin;
-    ASSERT_TRUE(bin.isValid());
-    const QString gate = bin.filePath(QStringLiteral("gate"));
-    const QString runs = bin.filePath(QStringLiteral("runs"));
-    // A stand-in for the desktop's query that counts its runs and names a program only once the test lets it.
-    QFile query(bin.filePath(QStringLiteral("xdg-mime")));
-    ASSERT_TRUE(query.open(QIODevice::WriteOnly));
-    query.write(QStringLiteral("#!/bin/sh\necho run >> '%1'\nwhile [ ! -e '%2' ]; do sleep 0.01; done\n"
-                               "echo mail.desktop\n")
-                    .arg(runs, gate)
-                    .toUtf8());
-    query.close();
-    query.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    const QByteArray path = qgetenv("PATH");
-    qputenv("PATH", bin.path().toUtf8() + ':' + path);
-
+    GatedQuery query;
     // A scheme of this test alone, since what the desktop said is kept for the whole run.
     ComposerLink link(QStringLiteral("vrtestmail"));
     QList<bool> answers;
     for (int tap = 0; tap < 3; ++tap)
         link.CheckAvailable([&](bool there) { answers << there; });
     EXPECT_TRUE(answers.isEmpty());
-    ASSERT_TRUE(WaitUntil([&] { return QFile::exists(runs); }));
-    QFile opened(gate);
-    ASSERT_TRUE(opened.open(QIODevice::WriteOnly));
-    opened.close();
+    ASSERT_TRUE(WaitUntil([&] { return query.Started(); }));
+    query.Open();
     ASSERT_TRUE(WaitUntil([&] { return answers.size() == 3; }));
     EXPECT_EQ(answers, QList<bool>({true, true, true}));
 
@@ -181,8 +208,20 @@ TEST_F(ComposerTest, TheDesktopIsAskedOnceARunAndTheScreenNeverWaitsForIt)
     link.CheckAvailable([&](bool there) { answers << there; });
     EXPECT_EQ(answers.size(), 4);
     EXPECT_TRUE(answers.back());
-    qputenv("PATH", path);
-    QFile counted(runs);
-    ASSERT_TRUE(counted.open(QIODevice::ReadOnly));
-    EXPECT_EQ(counted.readAll().count('\n'), 1);
+    EXPECT_EQ(query.Runs(), 1);
+}
+
+TEST_F(ComposerTest, TheFirstWhatsAppShareWaitsForTheDesktopAsAnEventAndIsNotAskedAgain)
+{
+    GatedQuery query;
+    platform::Owner owner;
+    bool ready = false;
+    platform::WhatsAppContext::WhenKnown(owner, [&] { ready = true; });
+    EXPECT_FALSE(ready);
+    ASSERT_TRUE(WaitUntil([&] { return query.Started(); }));
+    query.Open();
+    ASSERT_TRUE(WaitUntil([&] { return ready; }));
+    // The extension is made from what the desktop said, without a query that would hold up the tap.
+    EXPECT_TRUE(platform::WhatsAppContext::Create());
+    EXPECT_EQ(query.Runs(), 1);
 }

@@ -101,22 +101,33 @@ void ComposerLink::CheckAvailable(std::function<void(bool available)> answered)
         answered(m_availability());
         return;
     }
-    HandlerAnswer& answer = Answers()[m_scheme];
+    CheckScheme(m_scheme, *this, std::move(answered));
+}
+
+void ComposerLink::CheckScheme(const QString& scheme, const Owner& owner, std::function<void(bool available)> answered)
+{
+    HandlerAnswer& answer = Answers()[scheme];
     if (answer.known)
     {
         const bool found = *answer.known;
         if (!found)
-            AskTheDesktop(m_scheme);
+            AskTheDesktop(scheme);
         answered(found);
         return;
     }
     answer.waiting.push_back(
-        [alive = LifeToken(), answered = std::move(answered)](bool found)
+        [alive = owner.LifeToken(), answered = std::move(answered)](bool found)
         {
             if (!alive.expired())
                 answered(found);
         });
-    AskTheDesktop(m_scheme);
+    AskTheDesktop(scheme);
+}
+
+std::optional<bool> ComposerLink::KnownAnswer(const QString& scheme)
+{
+    const auto it = Answers().find(scheme);
+    return it == Answers().end() ? std::nullopt : it->second.known;
 }
 
 bool ComposerLink::HandlerRegistered(const QString& scheme)

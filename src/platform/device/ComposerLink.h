@@ -12,6 +12,7 @@
 #include <QUrl>
 
 #include <functional>
+#include <optional>
 
 namespace platform
 {
@@ -31,6 +32,11 @@ public:
     // run, once the desktop has said, while the screen goes on. A "no" is asked again behind it, so that a program
     // installed meanwhile is there on a later tap.
     void CheckAvailable(std::function<void(bool available)> answered);
+    // The same for any owner and scheme: `answered` runs once the desktop's answer is known, at once if it is, and
+    // never once `owner` has gone.
+    static void CheckScheme(const QString& scheme, const Owner& owner, std::function<void(bool available)> answered);
+    // What the desktop said of the scheme this run, if it has.
+    static std::optional<bool> KnownAnswer(const QString& scheme);
     // Asks the desktop which program handles links of the scheme and waits for the answer; true when one is named.
     static bool HandlerRegistered(const QString& scheme);
 

@@ -20,10 +20,26 @@ std::function<bool()> WhatsAppContext::s_availability;
 
 std::unique_ptr<WhatsAppContext> WhatsAppContext::Create()
 {
-    const bool there = s_availability ? s_availability() : ComposerLink::HandlerRegistered(WEB_SCHEME);
+    bool there = false;
+    if (s_availability)
+        there = s_availability();
+    else if (const std::optional<bool> known = ComposerLink::KnownAnswer(WEB_SCHEME))
+        there = *known;
+    else
+        there = ComposerLink::HandlerRegistered(WEB_SCHEME);
     if (!there)
         return nullptr;
     return std::unique_ptr<WhatsAppContext>(new WhatsAppContext());
+}
+
+void WhatsAppContext::WhenKnown(const Owner& owner, std::function<void()> ready)
+{
+    if (s_availability)
+    {
+        ready();
+        return;
+    }
+    ComposerLink::CheckScheme(WEB_SCHEME, owner, [ready = std::move(ready)](bool) { ready(); });
 }
 
 QUrl WhatsAppContext::ShareLink(const QString& text)

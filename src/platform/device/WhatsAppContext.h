@@ -24,7 +24,11 @@ public:
     inline static const QString FAIL_SHARE = QStringLiteral("OnFailShare");
 
     // None when the device offers no native side for the extension: here, when nothing opens web links.
+    // Uses what the desktop said this run; asks it and waits only when nothing has asked before.
     static std::unique_ptr<WhatsAppContext> Create();
+    // `ready` runs once Create can answer without waiting: at once when it can, else once the desktop has said,
+    // while the screen goes on; never once `owner` has gone.
+    static void WhenKnown(const Owner& owner, std::function<void()> ready);
     // The address that the text goes to, every byte of it but the unreserved characters percent-encoded, so that
     // no text can end the address or add a field to it.
     static QUrl ShareLink(const QString& text);

@@ -259,6 +259,13 @@ bool SceneRenderer::KeepPlayableMessages()
     return true;
 }
 
+std::optional<std::pair<QString, QString>> SceneRenderer::FirstAuthor() const
+{
+    if (m_lstUserNames.isEmpty() || m_lstUserIDs.isEmpty())
+        return std::nullopt;
+    return std::pair(m_lstUserNames.front(), m_lstUserIDs.front());
+}
+
 bool SceneRenderer::AllSoundsHaveBeenDownloaded() const
 {
     const SoundManager* sounds = SoundManager::GetInstance();

@@ -11,6 +11,8 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 class AssetEntry;
@@ -49,6 +51,9 @@ public:
     bool IsSceneBuilt() const { return m_bCharactersLoaded && m_bBackgroundsLoaded; }
     // True from the moment the last pair is in until the last voice is: the scene waits for the sound player alone.
     bool IsWaitingForVoices() const { return m_iSoundsCheck != 0; }
+    // The name and Facebook id of the author of the first message the scene plays; once the scene stands, messages
+    // that were left out are not among them. Empty while there is no message.
+    std::optional<std::pair<QString, QString>> FirstAuthor() const;
 
 protected:
     void Build() override;

@@ -148,9 +148,18 @@ protected:
     // Another message of the friend's, added on the server behind the app's back.
     void FriendAddsAMessage(int ssid, double seconds = 0.5, int background = testassets::BACKGROUND_SKY)
     {
+        AddsAMessage(ssid, m_iFriendMUID, seconds, background);
+    }
+    // A message of the person's own, added the same way.
+    void PersonAddsAMessage(int ssid, double seconds)
+    {
+        AddsAMessage(ssid, Store().LocalUserQVEntry()->MUID(), seconds, testassets::BACKGROUND_SKY);
+    }
+    void AddsAMessage(int ssid, int muid, double seconds, int background)
+    {
         const QString take = MakeTake(seconds);
         m_server.Action("handlevoicedata", {{"ssid", QString::number(ssid)},
-                                            {"muid", QString::number(m_iFriendMUID)},
+                                            {"muid", QString::number(muid)},
                                             {"char", QString::number(testassets::CHARACTER_BLOB)},
                                             {"bg", QString::number(background)},
                                             {"moodid", QString::number(testassets::MOOD_BIRTHDAY)},

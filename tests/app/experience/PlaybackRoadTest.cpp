@@ -101,6 +101,25 @@ TEST_F(PlaybackRoad, AVoiceThatCannotBeHadIsLeftOutAndTheOthersPlay)
     }
 }
 
+TEST_F(PlaybackRoad, AtRestTheBandNamesTheAuthorOfTheFirstMessagePlayed)
+{
+    const int ssid = MakeCardForPerson();
+    PersonAddsAMessage(ssid, FIRST_TAKE_SECONDS + TAKE_STEP_SECONDS);
+    SERVER_ERROR.spoil(m_proxy, VoicePaths(ssid).front());
+    OpenCard(ssid);
+    ASSERT_TRUE(WaitForControls());
+    const auto& messages = *Store().CurrentSessionData()->RecordingWrapper()->ListOfSoloRecordings();
+    ASSERT_EQ(messages.size(), 2u);
+    const auto named = [](const auto& message) { return (message->FirstName() + ' ' + message->LastName()).toUpper(); };
+    ASSERT_NE(named(messages[0]), named(messages[1]));
+    const auto shown = [&] { return controls::Text(Control("MessageNav"), "Name")->Text(); };
+    // The friend's message is left out, so the person's is the first the card plays.
+    EXPECT_EQ(shown(), named(messages[1]));
+    TapNode(Control("ReplayBtn"));
+    ASSERT_TRUE(PlaysUntil(0));
+    EXPECT_EQ(shown(), named(messages[1]));
+}
+
 TEST_F(PlaybackRoad, WhenNoVoiceComesTheUserIsToldAndLandsOnTheCardList)
 {
     const int ssid = CardOfMessages({});

@@ -6,6 +6,8 @@
 #include "core/utilities/Controls.h"
 #include "managers/UtilitiesManager.h"
 
+#include <algorithm>
+
 using namespace platform;
 
 void LoginUI::Build()
@@ -19,6 +21,12 @@ void LoginUI::Build()
 
     m_loginMC = AddClip(QStringLiteral("LoginMC"));
     m_loginMC->SetPosition(FullWidth() / 2, 0);
+    if (const auto title = controls::Part(m_loginMC, QStringLiteral("TitleBanner")))
+    {
+        const double scale = std::min(FullWidth() / ART_WIDTH, FullHeight() / ART_HEIGHT);
+        title->SetScaleX(scale);
+        title->SetScaleY(scale);
+    }
     const UtilitiesManager* utilities = UtilitiesManager::GetInstance();
     const auto holder = controls::Part(m_loginMC, QStringLiteral("LoginButtonHolder"));
     m_loginImage = controls::Part(m_loginMC, QStringLiteral("LoginImage"));

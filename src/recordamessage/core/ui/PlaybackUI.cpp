@@ -9,6 +9,7 @@
 #include "managers/AnalyticsManager.h"
 #include "managers/UtilitiesManager.h"
 #include "recordamessage/core/RecordAMessageMain.h"
+#include "recordamessage/core/SceneRenderer.h"
 
 #include <QUrl>
 
@@ -435,6 +436,12 @@ void PlaybackUI::SetUserName(const QString& name, const QString& fbid, int /*ind
 
 void PlaybackUI::ShowFirstAuthor()
 {
+    // Once the scene stands it knows which messages it plays; the first of those is the card's first message here.
+    const RecordAMessageMain* controller = Controller();
+    const SceneRenderer* scene = controller ? controller->Scene() : nullptr;
+    if (scene && scene->IsSceneBuilt())
+        if (const auto author = scene->FirstAuthor())
+            return ShowAuthor(author->first, author->second);
     const SessionData* card = CurrentCard();
     if (!card || card->RecordingWrapper()->ListOfSoloRecordings()->empty())
         return;
