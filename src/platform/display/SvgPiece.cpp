@@ -19,6 +19,7 @@ constexpr double MAX_PIXELS = 4096.0 * 4096.0;
 // which moves the far end of a piece the height of the screen by less than its outline is wide.
 constexpr double TURN_STEPS = 256;
 constexpr double MIN_SCALE = 1e-3;
+constexpr size_t HASH_FACTOR = 31;
 
 int BucketOf(double scale)
 {
@@ -31,7 +32,8 @@ int BucketOf(double scale)
 // piece again on every frame of it, and a blurred picture at that.
 double RasterScaleOf(const QTransform& t)
 {
-    return std::max(std::hypot(t.m11(), t.m12()), std::hypot(t.m21(), t.m22()));
+    // Not std::hypot, which guards against overflow that scales never reach and costs several times as much.
+    return std::sqrt(std::max(t.m11() * t.m11() + t.m12() * t.m12(), t.m21() * t.m21() + t.m22() * t.m22()));
 }
 
 // Squeezed flat, a piece shows nothing.
@@ -40,6 +42,14 @@ bool IsFlat(const QTransform& t)
     return std::abs(t.determinant()) < MIN_SCALE * MIN_SCALE;
 }
 } // namespace
+
+size_t PieceCache::KeyHash::operator()(const Key& key) const
+{
+    size_t hash = std::hash<const void*>()(key.piece);
+    for (const int part : {key.bucket, key.turn11, key.turn12, key.turn21, key.turn22})
+        hash = hash * HASH_FACTOR + static_cast<size_t>(part);
+    return hash;
+}
 
 PieceCache& PieceCache::Instance()
 {
@@ -72,7 +82,9 @@ const PieceCache::Entry* PieceCache::Find(const Key& key, const std::shared_ptr<
     auto it = m_entries.find(key);
     if (it == m_entries.end())
         return nullptr;
-    if (it->second.owner.lock() == piece)
+    // The entry's own reference keeps its piece's control block, so the same block means the same piece; comparing
+    // blocks takes no lock, unlike making a shared pointer of the weak one.
+    if (!it->second.owner.owner_before(piece) && !piece.owner_before(it->second.owner))
     {
         std::list<Key>& lru = LruOf(key);
         lru.splice(lru.begin(), lru, it->second.lru);

@@ -9,8 +9,8 @@
 #include <QImage>
 
 #include <list>
-#include <map>
 #include <memory>
+#include <unordered_map>
 
 namespace platform
 {
@@ -62,7 +62,11 @@ private:
         int bucket;
         // The turning, in steps: all 0 for the upright picture.
         int turn11 = 0, turn12 = 0, turn21 = 0, turn22 = 0;
-        auto operator<=>(const Key&) const = default;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash
+    {
+        size_t operator()(const Key& key) const;
     };
     struct Entry
     {
@@ -81,7 +85,8 @@ private:
     static bool IsTurned(const Key& key) { return key.turn11 || key.turn12 || key.turn21 || key.turn22; }
     std::list<Key>& LruOf(const Key& key) { return IsTurned(key) ? m_turnedLru : m_lru; }
     void Evict();
-    std::map<Key, Entry> m_entries;
+    // Looked up for every piece of every frame: by hash rather than down a tree of keys.
+    std::unordered_map<Key, Entry, KeyHash> m_entries;
     std::list<Key> m_lru;
     // Turned pictures give way first when room is needed: one is made again from its upright picture by a single
     // turned draw, while an upright one costs a rasterisation of its drawing.
