@@ -1,7 +1,8 @@
 // The companion server under load and the cost of one take: wrk drives the real server on loopback for the
 // occasions answer of a person with 300 cards beside one with none (16 connections, one run, so that the two are
-// measured on the same machine at the same time) and for making cards with a 7 s take (32 connections); Google
-// Benchmark times turning a take into MP3.
+// measured on the same machine at the same time, in turns), asked as the app asks and asked by a client that takes no
+// compressed answer, and for making cards with a 7 s take (32 connections); Google Benchmark times turning a take
+// into MP3. VR_BENCH_SERVER names another server program to drive, to compare two builds on one machine.
 #include "VoiceCodec.h"
 
 #include <QCoreApplication>
@@ -19,6 +20,7 @@
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QtEndian>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cmath>
 #include <cstring>
@@ -37,7 +39,13 @@ constexpr int FRIEND_MESSAGE_EVERY = 3;
 constexpr double SEED_TAKE_SECONDS = 0.5;
 constexpr int WRK_THREADS = 4;
 constexpr int WRK_SECONDS = 10;
+// A card list and its floor take turns, so that both meet the same swings of a shared machine: ten seconds each in
+// all, as the other runs.
+constexpr int CARD_LIST_ROUNDS = 5;
+constexpr int CARD_LIST_ROUND_SECONDS = WRK_SECONDS / CARD_LIST_ROUNDS;
 constexpr int WAIT_MS = 20000;
+// What the app's HTTP client sends with every request, on its own: it inflates what comes back.
+const QByteArray APP_ACCEPT_ENCODING = QByteArrayLiteral("zstd, br, gzip, deflate");
 
 QByteArray TakeBytes(double seconds = TAKE_SECONDS)
 {
@@ -89,7 +97,7 @@ public:
                 CopyTree(QStringLiteral(VR_TEST_FIXTURES "/") + QLatin1String(folder),
                          m_content.path() + QLatin1Char('/') + QLatin1String(folder));
         }
-        m_process.start(QStringLiteral(VR_SERVER_BINARY),
+        m_process.start(qEnvironmentVariable("VR_BENCH_SERVER", QStringLiteral(VR_SERVER_BINARY)),
                         {QStringLiteral("--listen"), QStringLiteral("127.0.0.1:0"), QStringLiteral("--data"),
                          m_data.path(), QStringLiteral("--content"), m_content.path()});
         if (!m_process.waitForReadyRead(WAIT_MS))
@@ -184,8 +192,9 @@ LoadServer* Server()
 }
 
 // A wrk script that sends the body, made different for each request where asked (so that no request is a
-// re-send), and counts answers of "false".
-QString WriteScript(const QString& dir, const QByteArray& before, const QByteArray& after, bool vary)
+// re-send), with the Accept-Encoding given (none when empty), and counts answers of "false".
+QString WriteScript(const QString& dir, const QByteArray& before, const QByteArray& after, bool vary,
+                    const QByteArray& acceptEncoding = {})
 {
     QFile(dir + QStringLiteral("/before.txt")).remove();
     QFile beforeFile(dir + QStringLiteral("/before.txt"));
@@ -194,11 +203,14 @@ QString WriteScript(const QString& dir, const QByteArray& before, const QByteArr
         return {};
     beforeFile.write(before);
     afterFile.write(after);
-    const QString script = QStringLiteral(R"(
+    const QString script =
+        QStringLiteral(R"(
 local function slurp(name) local f = assert(io.open(name, "rb")); local s = f:read("*a"); f:close(); return s end
 local before = slurp("%1/before.txt")
 local after = slurp("%1/after.txt")
 local vary = %2
+local headers = {["Content-Type"] = "application/x-www-form-urlencoded"}
+if #"%3" > 0 then headers["Accept-Encoding"] = "%3" end
 local threads = {}
 local counter = 0
 local falses = 0
@@ -207,7 +219,7 @@ function init(args) counter = id * 100000000 end
 function request()
   counter = counter + 1
   local body = before .. (vary and tostring(counter) or "") .. after
-  return wrk.format("POST", nil, {["Content-Type"] = "application/x-www-form-urlencoded"}, body)
+  return wrk.format("POST", nil, headers, body)
 end
 function response(status, headers, body) if body == "false" then falses = falses + 1 end end
 function done(summary, latency, requests)
@@ -216,7 +228,7 @@ function done(summary, latency, requests)
   io.write(string.format("FALSE_ANSWERS %%d\n", total))
 end
 )")
-                               .arg(dir, vary ? QStringLiteral("true") : QStringLiteral("false"));
+            .arg(dir, vary ? QStringLiteral("true") : QStringLiteral("false"), QString::fromLatin1(acceptEncoding));
     QFile file(dir + QStringLiteral("/load.lua"));
     if (!file.open(QIODevice::WriteOnly))
         return {};
@@ -246,11 +258,12 @@ struct WrkFigures
 };
 
 // One wrk run against the endpoint; nothing when wrk gave no figures.
-std::optional<WrkFigures> Wrk(const QString& wrk, const QString& script, const QString& endpoint, int connections)
+std::optional<WrkFigures> Wrk(const QString& wrk, const QString& script, const QString& endpoint, int connections,
+                              int seconds = WRK_SECONDS)
 {
     QProcess process;
     process.start(wrk, {QStringLiteral("-t%1").arg(WRK_THREADS), QStringLiteral("-c%1").arg(connections),
-                        QStringLiteral("-d%1s").arg(WRK_SECONDS), QStringLiteral("--latency"), QStringLiteral("--timeout"),
+                        QStringLiteral("-d%1s").arg(seconds), QStringLiteral("--latency"), QStringLiteral("--timeout"),
                         QStringLiteral("10s"), QStringLiteral("-s"), script, endpoint});
     process.waitForFinished(-1);
     const QString output = QString::fromUtf8(process.readAllStandardOutput());
@@ -319,27 +332,51 @@ QByteArray MoodDetailsForm(const QString& fbid)
     return Form({{QStringLiteral("fbid"), fbid}, {QStringLiteral("action"), QStringLiteral("getmooddetails")}});
 }
 
-// The occasions answer of a person with 300 cards beside its floor, the same answer for a person with none.
-void BM_LoadGetMoodDetails300CardsBesideNone(benchmark::State& state)
+// Rounds of equal length summed up: the mean rate, the worst round's 99th percentile, all errors.
+void AddRound(WrkFigures& sum, const WrkFigures& round)
+{
+    sum.m_requestsPerSecond += round.m_requestsPerSecond / CARD_LIST_ROUNDS;
+    sum.m_p99Ms = std::max(sum.m_p99Ms, round.m_p99Ms);
+    sum.m_falseAnswers += round.m_falseAnswers;
+    sum.m_socketErrors += round.m_socketErrors;
+    sum.m_non2xx += round.m_non2xx;
+}
+
+// The occasions answer of a person with 300 cards beside its floor, the same answer for a person with none, both
+// asked with the Accept-Encoding given: the app's, or none.
+void BM_LoadGetMoodDetails300CardsBesideNone(benchmark::State& state, const QByteArray& acceptEncoding)
 {
     LoadServer* server = Server();
     const auto wrk = WrkPath(state, server);
     if (!wrk)
         return;
+    const QString noneDir = server->ScratchDir() + QStringLiteral("/none");
+    const QString manyDir = server->ScratchDir() + QStringLiteral("/many");
+    QDir().mkpath(noneDir);
+    QDir().mkpath(manyDir);
+    const QString none = WriteScript(noneDir, MoodDetailsForm(LoadServer::NO_CARDS_PERSON), {}, false, acceptEncoding);
+    const QString many =
+        WriteScript(manyDir, MoodDetailsForm(LoadServer::MANY_CARDS_PERSON), {}, false, acceptEncoding);
     for (auto _ : state)
     {
-        const QString none = WriteScript(server->ScratchDir(), MoodDetailsForm(LoadServer::NO_CARDS_PERSON), {}, false);
-        const auto floor = Wrk(*wrk, none, server->Endpoint(), CARD_LIST_CONNECTIONS);
-        const QString many = WriteScript(server->ScratchDir(), MoodDetailsForm(LoadServer::MANY_CARDS_PERSON), {}, false);
-        const auto loaded = Wrk(*wrk, many, server->Endpoint(), CARD_LIST_CONNECTIONS);
-        if (!floor || !loaded)
+        WrkFigures floor;
+        WrkFigures loaded;
+        for (int round = 0; round < CARD_LIST_ROUNDS; ++round)
         {
-            state.SkipWithError("wrk gave no figures");
-            return;
+            const auto floorRound = Wrk(*wrk, none, server->Endpoint(), CARD_LIST_CONNECTIONS, CARD_LIST_ROUND_SECONDS);
+            const auto loadedRound =
+                Wrk(*wrk, many, server->Endpoint(), CARD_LIST_CONNECTIONS, CARD_LIST_ROUND_SECONDS);
+            if (!floorRound || !loadedRound)
+            {
+                state.SkipWithError("wrk gave no figures");
+                return;
+            }
+            AddRound(floor, *floorRound);
+            AddRound(loaded, *loadedRound);
         }
-        Report(state, "none_", *floor);
-        Report(state, "many_", *loaded);
-        state.counters["many_share_of_none"] = loaded->m_requestsPerSecond / floor->m_requestsPerSecond;
+        Report(state, "none_", floor);
+        Report(state, "many_", loaded);
+        state.counters["many_share_of_none"] = loaded.m_requestsPerSecond / floor.m_requestsPerSecond;
     }
     state.counters["cards"] = MANY_CARDS;
     state.counters["connections"] = CARD_LIST_CONNECTIONS;
@@ -377,7 +414,14 @@ void BM_TakeToMp3(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_TakeToMp3)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LoadGetMoodDetails300CardsBesideNone)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_LoadGetMoodDetails300CardsBesideNone, as_the_app_asks, APP_ACCEPT_ENCODING)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_LoadGetMoodDetails300CardsBesideNone, taking_no_compressed_answer, QByteArray())
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime();
 BENCHMARK(BM_LoadCreateSessionWith7sTake)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 int main(int argc, char** argv)

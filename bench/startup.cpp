@@ -3,6 +3,9 @@
 // screen; the memory of each once it shows all it has to (the home screen with every picture it loads); and the
 // processor time each takes on a still screen afterwards, over a window that starts once the screen has settled and
 // is long enough to hold a few turns of the home screen's featured pager (one every 5 s).
+//
+// Given the programs folder of another build, it measures that build's app too, in turn with this one's, so that a
+// change is weighed against the build before it under the same load.
 
 #include <QCoreApplication>
 #include <QDir>
@@ -124,6 +127,7 @@ Figures Median(QList<Figures> runs)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    const QString otherBin = QCoreApplication::arguments().value(1);
     QTemporaryDir serverData;
     QProcess server;
     server.start(BIN + "/vemblo-server", {"--listen", "127.0.0.1:0", "--data", serverData.path(), "--content",
@@ -136,24 +140,32 @@ int main(int argc, char** argv)
     const QString url = QString::fromUtf8(server.readLine()).trimmed();
 
     QList<Figures> appRuns;
+    QList<Figures> otherRuns;
     QList<Figures> bareRuns;
-    for (int i = 0; i < RUNS; ++i)
+    // Each start has a storage folder of its own, as a returning user: the first-run hints are behind them, so the
+    // home screen stands still once shown.
+    const auto startApp = [&](const QString& bin)
     {
         QTemporaryDir data;
-        // A returning user: the first-run hints are behind them, so the home screen stands still once shown.
         QFile prefs(data.filePath("appData.prefs.json"));
         prefs.open(QIODevice::WriteOnly);
         prefs.write(R"({"showinst":"1","review":"1"})");
         prefs.close();
-        const auto a = Measure(BIN + "/vemblo-rorir", {"--server", url, "--data", data.path(), "--user", "Ada Hart"},
-                               "home frame on screen", "home pictures loaded");
+        return Measure(bin + "/vemblo-rorir", {"--server", url, "--data", data.path(), "--user", "Ada Hart"},
+                       "home frame on screen", "home pictures loaded");
+    };
+    for (int i = 0; i < RUNS; ++i)
+    {
+        const auto a = startApp(BIN);
+        const auto o = otherBin.isEmpty() ? std::optional<Figures>(Figures{}) : startApp(otherBin);
         const auto b = Measure(BIN + "/bench-bare_window", {}, "first frame", "first frame");
-        if (!a || !b)
+        if (!a || !o || !b)
         {
             std::fprintf(stderr, "a run did not reach its milestone\n");
             return 1;
         }
         appRuns << *a;
+        otherRuns << *o;
         bareRuns << *b;
     }
     server.kill();
@@ -168,6 +180,14 @@ int main(int argc, char** argv)
         STILL_MS / 1000, SETTLE_MS / 1000);
     std::printf("app, home screen    %8.1f ms          %6.1f MiB          %5.2f %%   (piece cache %.1f MiB)\n",
                 app_.startMs, app_.rssMiB, app_.stillCpuPercent, app_.pieceCacheMiB);
+    if (!otherBin.isEmpty())
+    {
+        const Figures other = Median(otherRuns);
+        std::printf("app, other build    %8.1f ms          %6.1f MiB          %5.2f %%   (piece cache %.1f MiB)\n",
+                    other.startMs, other.rssMiB, other.stillCpuPercent, other.pieceCacheMiB);
+        std::printf("other build ratio   %8.2f x              %6.2f x\n", other.startMs / bare.startMs,
+                    other.rssMiB / bare.rssMiB);
+    }
     std::printf("bare Qt window      %8.1f ms          %6.1f MiB          %5.2f %%\n", bare.startMs, bare.rssMiB,
                 bare.stillCpuPercent);
     std::printf("ratio               %8.2f x (aim %.1f)  %6.2f x (aim %.1f)  aim under %.1f %%\n",

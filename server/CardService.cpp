@@ -143,6 +143,7 @@ HttpReply CardService::Handle(const Prepared& request)
     m_request = &request;
     const auto& form = request.m_form;
     QByteArray answer = FALSE_WORD;
+    QByteArray gzip;
     if (form)
     {
         static const QHash<QString, Action> remembered = {
@@ -153,10 +154,12 @@ HttpReply CardService::Handle(const Prepared& request)
             {QStringLiteral("updatefriendsdetails"), &CardService::UpdateFriendsDetails},
         };
         // These either read or change nothing the second time, so a re-send is harmless by itself.
-        static const QHash<QString, Action> direct = {
+        static const QHash<QString, ListAction> lists = {
             {QStringLiteral("getmooddetails"), &CardService::GetMoodDetails},
-            {QStringLiteral("validatecode"), &CardService::ValidateCode},
             {QStringLiteral("sessions"), &CardService::Sessions},
+        };
+        static const QHash<QString, Action> direct = {
+            {QStringLiteral("validatecode"), &CardService::ValidateCode},
             {QStringLiteral("addtoinviteelist"), &CardService::AddToInviteeList},
             {QStringLiteral("registeruseractivity"), &CardService::RegisterUserActivity},
             {QStringLiteral("addfbidstoinviteelist"), &CardService::AddFbidsToInviteeList},
@@ -168,12 +171,20 @@ HttpReply CardService::Handle(const Prepared& request)
         const QString action = form->value(QStringLiteral("action"));
         if (const auto it = remembered.constFind(action); it != remembered.constEnd())
             answer = Remembered(*form, *it);
+        else if (const auto list = lists.constFind(action); list != lists.constEnd())
+        {
+            const KeptAnswers::Answer kept = (this->*(*list))(*form);
+            answer = kept.m_text;
+            gzip = kept.m_gzip;
+        }
         else if (const auto found = direct.constFind(action); found != direct.constEnd())
             answer = (this->*(*found))(*form);
     }
     m_request = nullptr;
     const bool json = answer.startsWith('{') || answer.startsWith('[');
-    return HttpReply::Bytes(answer, json ? "application/json" : "text/plain; charset=utf-8");
+    HttpReply reply = HttpReply::Bytes(answer, json ? "application/json" : "text/plain; charset=utf-8");
+    reply.m_gzipBody = gzip;
+    return reply;
 }
 
 QByteArray CardService::Remembered(const Fields& form, Action action)
@@ -267,7 +278,7 @@ QByteArray CardService::Register(const Fields& form)
     });
 }
 
-QByteArray CardService::GetMoodDetails(const Fields& form)
+KeptAnswers::Answer CardService::GetMoodDetails(const Fields& form)
 {
     return CardList(form, QStringLiteral("getmooddetails"),
                     [this](const UserRow& user, const QString& now)
@@ -277,14 +288,14 @@ QByteArray CardService::GetMoodDetails(const Fields& form)
                     });
 }
 
-QByteArray CardService::Sessions(const Fields& form)
+KeptAnswers::Answer CardService::Sessions(const Fields& form)
 {
     return CardList(form, QStringLiteral("sessions"),
                     [this](const UserRow& user, const QString& now)
                     { return QJsonDocument(m_records.ListRecordsOf(user, now)).toJson(QJsonDocument::Compact); });
 }
 
-QByteArray CardService::CardList(const Fields& form, const QString& action, const ListBuilder& build)
+KeptAnswers::Answer CardService::CardList(const Fields& form, const QString& action, const ListBuilder& build)
 {
     // A list of many cards is a large answer and costs far more to build than to send; most asks find it unchanged.
     // It depends only on the database and on which send dates have passed (the occasions and the public address
@@ -296,12 +307,10 @@ QByteArray CardService::CardList(const Fields& form, const QString& action, cons
         return *kept;
     const auto user = m_records.UserByFbid(fbid);
     if (!user)
-        return FALSE_WORD;
+        return {FALSE_WORD, {}};
     const quint64 generation = m_database.Generation();
     KeptAnswers::Span span{now, m_records.NextSendDateAfter(now)};
-    const QByteArray answer = build(*user, now);
-    m_keptLists.Keep(key, answer, generation, std::move(span));
-    return answer;
+    return m_keptLists.Keep(key, build(*user, now), generation, std::move(span));
 }
 
 std::optional<QString> CardService::StoreVoice(qint64 ssid)

@@ -35,15 +35,16 @@ public:
 private:
     using Fields = FormBody::Fields;
     using Action = QByteArray (CardService::*)(const Fields&);
+    using ListAction = KeptAnswers::Answer (CardService::*)(const Fields&);
 
     // Runs a changing action once: the same form again gets the first answer and changes nothing more.
     QByteArray Remembered(const Fields& form, Action action);
 
     QByteArray Register(const Fields& form);
-    QByteArray GetMoodDetails(const Fields& form);
+    KeptAnswers::Answer GetMoodDetails(const Fields& form);
     QByteArray CreateSession(const Fields& form);
     QByteArray ValidateCode(const Fields& form);
-    QByteArray Sessions(const Fields& form);
+    KeptAnswers::Answer Sessions(const Fields& form);
     QByteArray AddToInviteeList(const Fields& form);
     QByteArray UpdateFriendsDetails(const Fields& form);
     QByteArray RegisterUserActivity(const Fields& form);
@@ -57,8 +58,9 @@ private:
 
     // Builds the answer of a card-list action for a registered person, at the time now.
     using ListBuilder = std::function<QByteArray(const UserRow&, const QString&)>;
-    // The answer of a card-list action for the person that the form names, kept while nothing it shows changes.
-    QByteArray CardList(const Fields& form, const QString& action, const ListBuilder& build);
+    // The answer of a card-list action for the person that the form names, with its gzip form, kept while nothing it
+    // shows changes.
+    KeptAnswers::Answer CardList(const Fields& form, const QString& action, const ListBuilder& build);
     // The card, when the person is registered and may take part in it.
     std::optional<CardRow> CardOfParticipant(const QString& ssidText, const QString& fbid) const;
     std::optional<QString> StoreVoice(qint64 ssid);

@@ -1,6 +1,7 @@
 #include "HttpFront.h"
 
 #include "BodyGuard.h"
+#include "ContentCoding.h"
 #include "GuardedTcpServer.h"
 
 #include <QHttpServerRequest>
@@ -74,14 +75,23 @@ bool HttpFront::handleRequest(const QHttpServerRequest& request, QTcpSocket* soc
     // The connection may be gone by the time a late answer is ready; then the answer is dropped.
     const bool head = view.m_method == "HEAD";
     const bool close = view.Header("Connection").toLower() == "close";
+    const bool takesGzip = ContentCoding::Accepts(view.HeaderList("Accept-Encoding"), ContentCoding::GZIP);
     m_handler(view,
-              [connection = QPointer<QTcpSocket>(socket), head, close](const HttpReply& reply)
+              [connection = QPointer<QTcpSocket>(socket), head, close, takesGzip](const HttpReply& reply)
               {
                   if (!connection || connection->state() != QAbstractSocket::ConnectedState)
                       return;
+                  const bool coded = !reply.m_gzipBody.isEmpty();
+                  const bool gzip = coded && takesGzip;
+                  const QByteArray& body = gzip ? reply.m_gzipBody : reply.m_body;
                   QByteArray out = "HTTP/1.1 " + QByteArray::number(reply.m_status) + ' ' + Reason(reply.m_status) +
                                    "\r\nContent-Type: " + reply.m_contentType +
-                                   "\r\nContent-Length: " + QByteArray::number(reply.m_body.size()) + "\r\n";
+                                   "\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n";
+                  if (gzip)
+                      out += "Content-Encoding: gzip\r\n";
+                  // Either form may be sent, so both say that the choice followed the request's Accept-Encoding.
+                  if (coded)
+                      out += "Vary: Accept-Encoding\r\n";
                   for (const auto& [name, value] : reply.m_headers)
                       out += name + ": " + value + "\r\n";
                   if (close)
@@ -89,15 +99,15 @@ bool HttpFront::handleRequest(const QHttpServerRequest& request, QTcpSocket* soc
                   out += "\r\n";
                   // A large body (a kept card list) is handed to the socket as it is rather than copied behind the
                   // head: the socket's buffer shares it.
-                  if (!head && reply.m_body.size() < SHARED_BODY_BYTES)
-                      out += reply.m_body;
+                  if (!head && body.size() < SHARED_BODY_BYTES)
+                      out += body;
                   connection->write(out);
-                  if (!head && reply.m_body.size() >= SHARED_BODY_BYTES)
+                  if (!head && body.size() >= SHARED_BODY_BYTES)
                   {
                       // The head and the body now leave in two writes: the body's last short segment must not wait
                       // for the peer to acknowledge the short head.
                       connection->setSocketOption(QAbstractSocket::LowDelayOption, 1);
-                      connection->write(reply.m_body);
+                      connection->write(body);
                   }
                   if (close)
                       connection->disconnectFromHost();

@@ -1,4 +1,5 @@
-// One answer of the server: status, type, body and extra headers, written by the front in one piece.
+// One answer of the server: status, type, body and extra headers, written by the front in one piece; the body may
+// come in a second, compressed form, which the front sends instead to a client that takes it.
 #pragma once
 
 #include <QByteArray>
@@ -22,6 +23,8 @@ struct HttpReply
     int m_status = OK;
     QByteArray m_contentType = "text/plain; charset=utf-8";
     QByteArray m_body;
+    // The body as gzip, or empty: the same text once inflated.
+    QByteArray m_gzipBody;
     QList<QPair<QByteArray, QByteArray>> m_headers;
 
     void AddHeader(const QByteArray& name, const QByteArray& value) { m_headers.append(qMakePair(name, value)); }

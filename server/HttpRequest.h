@@ -27,5 +27,16 @@ struct HttpRequest
         }
         return {};
     }
+    // Every value of a header that may come more than once, as one list: the values joined by commas.
+    QByteArray HeaderList(const QByteArray& name) const
+    {
+        QByteArray list;
+        for (const auto& [key, value] : m_headers)
+        {
+            if (key.compare(name, Qt::CaseInsensitive) == 0)
+                list += (list.isEmpty() ? "" : ", ") + value;
+        }
+        return list;
+    }
     QString QueryValue(const QString& key) const { return m_query.queryItemValue(key, QUrl::FullyDecoded); }
 };

@@ -262,8 +262,11 @@ public:
     void ResetAllCardCreatingInstructionsUI();
 
     // Side menu and privacy page: the menu's user picture comes through the hub's picture client (a null image
-    // when it failed); the privacy page opens over everything and its back button closes it.
+    // when it failed, no bytes when asked for them); the privacy page opens over everything and its back button
+    // closes it.
     void LoadPicture(const QUrl& address, const platform::Owner& owner, std::function<void(const QImage&)> done);
+    void LoadPictureBytes(const QUrl& address, const platform::Owner& owner,
+                          std::function<void(const QByteArray&)> done);
     void ShowPrivacyUI();
     void HidePrivacyUI();
 

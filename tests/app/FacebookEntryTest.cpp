@@ -2,6 +2,8 @@
 
 #include "StoreFixture.h"
 
+#include <QBuffer>
+
 namespace
 {
 class FacebookEntryTest : public StoreFixture
@@ -50,28 +52,37 @@ TEST_F(FacebookEntryTest, AnIdCannotAddPathSyntaxToThePictureAddress)
     EXPECT_EQ(entry.ImageURL(), PICTURE_SERVICE + "/..%2Fadmin%3Fx%3D1/picture");
 }
 
-TEST_F(FacebookEntryTest, ThePictureLandsOnlyInAnEntryThatStillLives)
+TEST_F(FacebookEntryTest, ThePictureLandsOnlyInAnEntryThatStillLivesAndOnlyWhenItIsOne)
 {
-    std::vector<std::pair<QUrl, std::function<void(const QImage&)>>> loads;
-    FacebookEntry::SetPictureLoader([&](const QUrl& url, std::function<void(const QImage&)> done)
+    std::vector<std::pair<QUrl, std::function<void(const QByteArray&)>>> loads;
+    FacebookEntry::SetPictureLoader([&](const QUrl& url, std::function<void(const QByteArray&)> done)
                                     { loads.emplace_back(url, std::move(done)); });
     QImage picture(FacebookEntry::PICTURE_SIZE, FacebookEntry::PICTURE_SIZE, QImage::Format_RGB32);
     picture.fill(Qt::green);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
 
     auto kept = std::make_shared<FacebookEntry>();
     auto dropped = std::make_shared<FacebookEntry>();
+    auto garbled = std::make_shared<FacebookEntry>();
     ASSERT_TRUE(kept->FillData(Object(R"({"id":"7"})")));
     ASSERT_TRUE(dropped->FillData(Object(R"({"id":"8"})")));
+    ASSERT_TRUE(garbled->FillData(Object(R"({"id":"9"})")));
     kept->GetUserImage();
     dropped->GetUserImage();
-    ASSERT_EQ(loads.size(), 2u);
+    garbled->GetUserImage();
+    ASSERT_EQ(loads.size(), 3u);
     EXPECT_EQ(loads[0].first.toString(), PICTURE_SERVICE + "/7/picture?width=170&height=170");
 
     dropped.reset();
-    loads[1].second(picture);
+    loads[1].second(png);
     EXPECT_TRUE(kept->UsrImgBitmapData().isNull());
-    loads[0].second(picture);
-    EXPECT_EQ(kept->UsrImgBitmapData(), picture);
+    loads[2].second("<html>not a picture</html>");
+    EXPECT_TRUE(garbled->UsrImgBitmapData().isNull());
+    loads[0].second(png);
+    EXPECT_EQ(kept->UsrImgBitmapData().convertToFormat(QImage::Format_RGB32), picture);
     kept->ResetData();
     EXPECT_TRUE(kept->UsrImgBitmapData().isNull());
     EXPECT_EQ(kept->FBID(), "");

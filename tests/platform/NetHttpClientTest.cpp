@@ -1,8 +1,12 @@
 #include "NetTestSupport.h"
+#include "ServerProcess.h"
 #include "ThrottledRelay.h"
 
 #include "platform/net/HttpClient.h"
 #include "platform/net/NetworkSeam.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
 
 #include <optional>
 
@@ -303,4 +307,53 @@ TEST_F(NetHttpClientTest, TheSeamSendsAllTrafficToAnotherBase)
     EXPECT_TRUE(outcome.bytes);
     ASSERT_EQ(server.Requests().size(), 1);
     EXPECT_EQ(server.Requests().front().target, "/base/pictures/7.png?width=50");
+}
+
+TEST_F(NetHttpClientTest, ACardListThatTheServerSendsCompressedIsHandedOnAsItsText)
+{
+    constexpr int CARDS = 3;
+    const QString host = QStringLiteral("1001");
+    ServerProcess server;
+    ASSERT_TRUE(server.Start());
+    server.Action(QStringLiteral("register"), {{QStringLiteral("fbuid"), host}});
+    const QString take = MakeTake(1.0);
+    for (int i = 0; i < CARDS; ++i)
+        server.Action(QStringLiteral("createsession"),
+                      {{QStringLiteral("zone"), QStringLiteral("GMT")},
+                       {QStringLiteral("hostFBID"), host},
+                       {QStringLiteral("moodID"), QStringLiteral("101")},
+                       {QStringLiteral("tloFBID"), QStringLiteral("1003")},
+                       {QStringLiteral("sessionName"), QStringLiteral("Card %1").arg(i)},
+                       {QStringLiteral("recbytearray"), take},
+                       {QStringLiteral("recbytearraylength"), QString::number(take.size())},
+                       {QStringLiteral("recordingtype"), QStringLiteral("solo")},
+                       {QStringLiteral("charselected"), QStringLiteral("101")},
+                       {QStringLiteral("bgselected"), QStringLiteral("201")},
+                       {QStringLiteral("whentosend"), QStringLiteral("now")}});
+    const HttpClient::Form form{{QStringLiteral("fbid"), host},
+                                {QStringLiteral("action"), QStringLiteral("getmooddetails")}};
+    // The list as the server writes it for a client that takes no compressed answer.
+    const QByteArray raw =
+        server.Raw("POST /php/vemblo.php HTTP/1.1\r\nHost: x\r\nConnection: close\r\n"
+                   "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: " +
+                   QByteArray::number(HttpClient::EncodeForm(form).size()) + "\r\n\r\n" + HttpClient::EncodeForm(form));
+    const QByteArray text = raw.mid(raw.indexOf("\r\n\r\n") + 4);
+    ASSERT_EQ(QJsonDocument::fromJson(text).object().value(QStringLiteral("sessions")).toArray().size(), CARDS);
+
+    constexpr qint64 CHUNK = 1024 * 1024;
+    nettest::ThrottledRelay relay(quint16(QUrl(server.Url()).port()), CHUNK);
+    Outcome outcome;
+    m_client.PostForm(relay.Url(QStringLiteral("/php/vemblo.php")), form, m_owner, outcome.OnText(),
+                      outcome.OnFailure());
+    qint64 toClient = 0;
+    ASSERT_TRUE(WaitUntil(
+        [&]
+        {
+            toClient += relay.Step().toClient;
+            return outcome.Heard();
+        }));
+    ASSERT_TRUE(outcome.text) << outcome.failure->toStdString();
+    EXPECT_EQ(outcome.text->toUtf8(), text);
+    // Far fewer bytes crossed the link than the text holds: the client asked for gzip and inflated the answer.
+    EXPECT_LT(toClient, text.size() / 2);
 }

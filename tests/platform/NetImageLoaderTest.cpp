@@ -1,3 +1,4 @@
+#include "LoadedLibraries.h"
 #include "NetTestSupport.h"
 
 #include "platform/net/ImageLoader.h"
@@ -18,15 +19,29 @@ namespace
 constexpr int PICTURE_WIDTH = 40;
 constexpr int PICTURE_HEIGHT = 20;
 
-QByteArray Png()
+QByteArray Encoded(const char* format)
 {
     QImage image(PICTURE_WIDTH, PICTURE_HEIGHT, QImage::Format_ARGB32);
     image.fill(Qt::red);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
+    image.save(&buffer, format);
     return bytes;
+}
+
+QByteArray Png()
+{
+    return Encoded("PNG");
+}
+
+// The picture decoders that this process has opened, by file name.
+QStringList OpenedDecoders()
+{
+    QStringList names;
+    for (const QString& path : LoadedLibraries().filter(QStringLiteral("/imageformats/")))
+        names << path.section(u'/', -1).section(u'.', 0, 0);
+    return names;
 }
 
 class NetImageLoaderTest : public nettest::NetTest
@@ -173,6 +188,34 @@ TEST_F(NetImageLoaderTest, WhatIsNoRasterPictureFailsWithTheCallersValue)
     for (const QByteArray& path : answers.keys())
         EXPECT_TRUE(m_failed.contains(path)) << path.toStdString();
     EXPECT_EQ(container->NumChildren(), 0);
+}
+
+TEST(ImageDecodingTest, APictureOpensTheDecoderOfItsOwnFormatAlone)
+{
+    // Written out rather than encoded here, since encoding opens decoders of its own.
+    const struct
+    {
+        QByteArray bytes;
+        QSize size;
+        QString decoder;
+    } cases[] = {
+        {QByteArray::fromHex("89504e470d0a1a0a0000000d4948445200000002000000010806000000f4227f8a0000000e49444154789c"
+                             "63f8cfc0f01f040110f803fd4e95c16f0000000049454e44ae426082"),
+         {2, 1},
+         {}},
+        {QByteArray::fromHex("47494638396101000100800000ff000000000021f90401000000002c00000000010001000002024401003b"),
+         {1, 1},
+         QStringLiteral("libqgif")},
+    };
+    for (const auto& c : cases)
+    {
+        const QStringList before = OpenedDecoders();
+        EXPECT_EQ(ImageLoader::DecodePicture(c.bytes).size(), c.size);
+        QStringList opened = OpenedDecoders();
+        opened.removeIf([&](const QString& name) { return before.contains(name) || name == c.decoder; });
+        EXPECT_EQ(opened, QStringList()) << c.decoder.toStdString();
+    }
+    EXPECT_EQ(ImageLoader::DecodePicture(Encoded("JPEG")).size(), QSize(PICTURE_WIDTH, PICTURE_HEIGHT));
 }
 
 TEST_F(NetImageLoaderTest, APictureIsFetchedOnceForEveryContainerThatAsksForIt)

@@ -1,5 +1,6 @@
 #include "PlatformTest.h"
 
+#include "SoundFile.h"
 #include "platform/audio/RecordingContext.h"
 
 #include <QTemporaryDir>
@@ -22,17 +23,11 @@ constexpr int FILE_RATE = 44100;
 QString WriteTone(const QTemporaryDir& dir, double seconds)
 {
     const QString path = dir.filePath("voice.wav");
-    SF_INFO info{};
-    info.samplerate = FILE_RATE;
-    info.channels = 2;
-    info.format = SF_FORMAT_WAV | SF_FORMAT_FLOAT;
-    SNDFILE* file = sf_open(path.toLocal8Bit().constData(), SFM_WRITE, &info);
     std::vector<float> frames(static_cast<size_t>(seconds * FILE_RATE) * 2);
     for (size_t i = 0; i < frames.size() / 2; ++i)
         frames[2 * i] = frames[2 * i + 1] =
             static_cast<float>(0.5 * std::sin(2 * std::numbers::pi * TONE_HZ * static_cast<double>(i) / FILE_RATE));
-    sf_writef_float(file, frames.data(), static_cast<sf_count_t>(frames.size() / 2));
-    sf_close(file);
+    EXPECT_TRUE(testsupport::WriteSoundFile(path, SF_FORMAT_WAV | SF_FORMAT_FLOAT, FILE_RATE, 2, frames));
     return path;
 }
 

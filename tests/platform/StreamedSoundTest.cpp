@@ -1,6 +1,9 @@
+#include "LoadedLibraries.h"
 #include "NetTestSupport.h"
 #include "PlatformTest.h"
+#include "SoundFile.h"
 
+#include "platform/audio/AudioDevices.h"
 #include "platform/audio/StreamedSound.h"
 #include "platform/net/HttpClient.h"
 
@@ -29,17 +32,10 @@ QByteArray Mp3Tone(double seconds)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("tone.mp3");
-    SF_INFO info{};
-    info.samplerate = RATE;
-    info.channels = 1;
-    info.format = SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III;
-    SNDFILE* file = sf_open(path.toLocal8Bit().constData(), SFM_WRITE, &info);
-    EXPECT_NE(file, nullptr) << sf_strerror(nullptr);
     std::vector<float> samples(static_cast<size_t>(seconds * RATE));
     for (size_t i = 0; i < samples.size(); ++i)
         samples[i] = static_cast<float>(0.5 * std::sin(2 * std::numbers::pi * TONE_HZ * static_cast<double>(i) / RATE));
-    sf_writef_float(file, samples.data(), static_cast<sf_count_t>(samples.size()));
-    sf_close(file);
+    EXPECT_TRUE(testsupport::WriteSoundFile(path, SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III, RATE, 1, samples));
     QFile written(path);
     EXPECT_TRUE(written.open(QIODevice::ReadOnly));
     return written.readAll();
@@ -65,6 +61,19 @@ protected:
     platform::Owner m_owner;
 };
 } // namespace
+
+TEST_F(StreamedSoundTest, TheSoundLibrariesAreLoadedWithTheFirstSoundAndNotBefore)
+{
+    const QByteArray tone = Mp3Tone(0.1);
+    const auto multimedia = [] { return LoadedLibraries().filter(QStringLiteral("libQt6Multimedia")); };
+    EXPECT_FALSE(platform::AudioDevices::IsLoaded());
+    EXPECT_EQ(multimedia(), QStringList());
+
+    StreamedSound sound(m_client);
+    ASSERT_TRUE(sound.Decode(tone));
+    EXPECT_TRUE(platform::AudioDevices::IsLoaded());
+    EXPECT_NE(multimedia(), QStringList());
+}
 
 TEST_F(StreamedSoundTest, AChannelEndsAfterTheSoundsLengthByTheClockOnce)
 {

@@ -1,6 +1,7 @@
 #include "core/entries/FacebookEntry.h"
 
 #include "core/entries/JsonField.h"
+#include "platform/net/ImageLoader.h"
 
 #include <QJsonValue>
 
@@ -58,7 +59,7 @@ void FacebookEntry::ResetData()
     m_strBirthday = DEFAULT_BIRTHDAY;
     m_strImageURL.clear();
     m_strEmail = PlaceholderEmail();
-    m_bitmapData = QImage();
+    m_pictureBytes.clear();
 }
 
 bool FacebookEntry::FillData(const QJsonObject& user)
@@ -86,11 +87,16 @@ void FacebookEntry::GetUserImage()
     QUrl address(m_strImageURL);
     address.setQuery(QStringLiteral("width=%1&height=%1").arg(PICTURE_SIZE));
     Loader()(address,
-             [weak = weak_from_this()](const QImage& image)
+             [weak = weak_from_this()](const QByteArray& bytes)
              {
-                 if (const auto entry = weak.lock(); entry && !image.isNull())
-                     entry->m_bitmapData = image;
+                 if (const auto entry = weak.lock(); entry && !bytes.isEmpty())
+                     entry->m_pictureBytes = bytes;
              });
+}
+
+QImage FacebookEntry::UsrImgBitmapData() const
+{
+    return m_pictureBytes.isEmpty() ? QImage() : platform::ImageLoader::DecodePicture(m_pictureBytes);
 }
 
 QJsonObject FacebookEntry::ToFriendJson() const

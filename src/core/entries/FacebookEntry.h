@@ -1,7 +1,9 @@
 #pragma once
 // One Facebook user (the logged-in user, a friend, a card's recipient) as a Graph user object describes them,
-// with their profile picture once it has loaded.
+// with their profile picture once it has loaded. The picture is kept as it came, a few kilobytes, and decoded only
+// when it is shown: a person has hundreds of friends, and their pictures decoded would take as many megabytes.
 
+#include <QByteArray>
 #include <QImage>
 #include <QJsonObject>
 #include <QString>
@@ -17,8 +19,8 @@ public:
     using Ptr = std::shared_ptr<FacebookEntry>;
     using List = std::vector<Ptr>;
     using ListPtr = std::shared_ptr<List>;
-    // Fetches a picture and hands over the decoded image, or a null one when the load failed.
-    using PictureLoader = std::function<void(const QUrl& address, std::function<void(const QImage&)> done)>;
+    // Fetches a picture and hands over its bytes as they came, or none when the load failed.
+    using PictureLoader = std::function<void(const QUrl& address, std::function<void(const QByteArray&)> done)>;
 
     inline static const QString DEFAULT_GENDER = QStringLiteral("undefined");
     inline static const QString DEFAULT_BIRTHDAY = QStringLiteral("01/01/1901");
@@ -46,8 +48,8 @@ public:
     const QString& Birthdate() const { return m_strBirthday; }
     const QString& ImageURL() const { return m_strImageURL; }
     const QString& EmailID() const { return m_strEmail; }
-    // Null until the picture has loaded.
-    const QImage& UsrImgBitmapData() const { return m_bitmapData; }
+    // The picture, decoded anew at each call; null until it has loaded, and when what came is no picture.
+    QImage UsrImgBitmapData() const;
 
     // The entry as one friend of the friends text that the server receives.
     QJsonObject ToFriendJson() const;
@@ -61,5 +63,5 @@ private:
     QString m_strBirthday;
     QString m_strImageURL;
     QString m_strEmail;
-    QImage m_bitmapData;
+    QByteArray m_pictureBytes;
 };

@@ -7,11 +7,17 @@
 
 void Main::LoadPicture(const QUrl& address, const platform::Owner& owner, std::function<void(const QImage&)> done)
 {
+    LoadPictureBytes(address, owner,
+                     [done](const QByteArray& bytes) { done(platform::ImageLoader::DecodePicture(bytes)); });
+}
+
+void Main::LoadPictureBytes(const QUrl& address, const platform::Owner& owner,
+                            std::function<void(const QByteArray&)> done)
+{
     if (!m_pictureClient)
         return;
     m_pictureClient->Download(
-        address, owner, [done](const QByteArray& bytes) { done(platform::ImageLoader::DecodePicture(bytes)); },
-        [done](const QString&) { done({}); }, platform::ImageLoader::MAX_PICTURE_BYTES);
+        address, owner, done, [done](const QString&) { done({}); }, platform::ImageLoader::MAX_PICTURE_BYTES);
 }
 
 void Main::ShowPrivacyUI()

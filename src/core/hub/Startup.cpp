@@ -95,8 +95,8 @@ void Main::StartUp()
     AddChild(m_globalUIManager);
 
     m_pictureClient = std::make_unique<HttpClient>();
-    FacebookEntry::SetPictureLoader([this](const QUrl& address, std::function<void(const QImage&)> done)
-                                    { LoadPicture(address, *this, std::move(done)); });
+    FacebookEntry::SetPictureLoader([this](const QUrl& address, std::function<void(const QByteArray&)> done)
+                                    { LoadPictureBytes(address, *this, std::move(done)); });
     m_facebookEntryWrapper = std::make_unique<FacebookEntryWrapper>();
     m_PHPManager = std::make_unique<PHPManager>(m_settings.maintenanceUrl);
     m_eventWrapper = std::make_unique<EventsWrapper>();

@@ -1,10 +1,8 @@
 #include "platform/audio/SoundChannel.h"
 
-#include <QAudioDevice>
-#include <QAudioFormat>
-#include <QAudioSink>
-#include <QBuffer>
-#include <QMediaDevices>
+#include "platform/audio/AudioDevices.h"
+
+#include <QByteArray>
 
 #include <algorithm>
 #include <cstring>
@@ -27,8 +25,7 @@ std::vector<SoundChannel*>& Channels()
 
 struct SoundChannel::Output
 {
-    std::unique_ptr<QBuffer> buffer;
-    std::unique_ptr<QAudioSink> sink;
+    std::unique_ptr<AudioDevices::Playing> playing;
 };
 
 qint64 SoundChannel::Pcm::LengthMs() const
@@ -59,24 +56,11 @@ void SoundChannel::Start(std::shared_ptr<const Pcm> pcm)
     // At least a moment, so that a sound too short to hear cannot loop within one turn.
     m_end.Once(std::max<qint64>(MIN_LENGTH_MS, pcm->LengthMs()), [this] { End(); });
 
-    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-    if (device.isNull())
-        return;
-    QAudioFormat format;
-    format.setSampleRate(pcm->sampleRate);
-    format.setChannelCount(pcm->channels);
-    format.setSampleFormat(QAudioFormat::Float);
-    // A speaker that cannot take the sound as it is leaves it unheard; the channel still runs its course.
-    if (!device.isFormatSupported(format))
-        return;
-    m_output = std::make_unique<Output>();
     QByteArray bytes(static_cast<qsizetype>(pcm->samples.size() * sizeof(float)), Qt::Uninitialized);
     std::memcpy(bytes.data(), pcm->samples.data(), static_cast<size_t>(bytes.size()));
-    m_output->buffer = std::make_unique<QBuffer>();
-    m_output->buffer->setData(bytes);
-    m_output->buffer->open(QIODevice::ReadOnly);
-    m_output->sink = std::make_unique<QAudioSink>(device, format);
-    m_output->sink->start(m_output->buffer.get());
+    // A speaker that cannot take the sound as it is, or none, leaves it unheard; the channel still runs its course.
+    m_output = std::make_unique<Output>();
+    m_output->playing = AudioDevices::Get().Play(bytes, pcm->sampleRate, pcm->channels, {});
 }
 
 void SoundChannel::Stop()
@@ -98,8 +82,6 @@ void SoundChannel::End()
 
 void SoundChannel::CloseOutput()
 {
-    if (m_output && m_output->sink)
-        m_output->sink->stop();
     m_output.reset();
 }
 

@@ -10,21 +10,48 @@
 namespace
 {
 Q_LOGGING_CATEGORY(lcImageLoader, "vr.net.images")
+
+// The raster formats a downloaded picture may be in, known by their first bytes.
+struct Signature
+{
+    QByteArrayView format;
+    qsizetype at;
+    QByteArrayView bytes;
+};
+constexpr Signature SIGNATURES[] = {
+    {"png", 0, "\x89PNG\r\n\x1a\n"},
+    {"jpeg", 0, "\xff\xd8\xff"},
+    {"gif", 0, "GIF87a"},
+    {"gif", 0, "GIF89a"},
+    {"webp", 8, "WEBP"},
+    {"bmp", 0, "BM"},
+};
+
+QByteArray RasterFormatOf(const QByteArray& bytes)
+{
+    for (const Signature& s : SIGNATURES)
+        if (QByteArrayView(bytes).sliced(std::min(s.at, bytes.size())).startsWith(s.bytes))
+            return s.format.toByteArray();
+    return {};
 }
+} // namespace
 
 namespace platform
 {
 
-// Raster formats only: a vector picture from the web could name local files for the renderer to open.
+// Raster formats only: a vector picture from the web could name local files for the renderer to open. The format
+// is told by the first bytes and given to the reader, which then opens the decoder of that format alone, not every
+// decoder that it has, to ask each whether it can read the picture.
 QImage ImageLoader::DecodePicture(const QByteArray& bytes)
 {
-    static const QList<QByteArray> ALLOWED{"png", "jpeg", "jpg", "gif", "webp", "bmp"};
+    const QByteArray format = RasterFormatOf(bytes);
+    if (format.isEmpty())
+        return {};
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    if (!ALLOWED.contains(reader.format().toLower()))
-        return {};
+    QImageReader reader(&buffer, format);
+    reader.setAutoDetectImageFormat(false);
     return reader.read();
 }
 

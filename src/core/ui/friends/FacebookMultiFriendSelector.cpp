@@ -114,9 +114,10 @@ void FacebookMultiFriendSelector::BuildRow(const FacebookEntry::Ptr& person, dou
         holder->AddChild(window);
         picture->SetMask(window);
     }
-    if (picture && !person->UsrImgBitmapData().isNull())
+    const QImage loaded = picture ? person->UsrImgBitmapData() : QImage();
+    if (picture && !loaded.isNull())
     {
-        auto bitmap = Bitmap::Create(person->UsrImgBitmapData());
+        auto bitmap = Bitmap::Create(loaded);
         layout::Stretch(*bitmap, pictureSize.width(), pictureSize.height());
         picture->AddChild(bitmap);
     }

@@ -282,9 +282,9 @@ FacebookFriendWallpostUI::Row FacebookFriendWallpostUI::MakeRow(const FacebookEn
     if (const auto picture = controls::Part(clip, QStringLiteral("UsrImg")))
     {
         const QSizeF side(FacebookEntry::PICTURE_SIZE, FacebookEntry::PICTURE_SIZE);
-        if (!entry->UsrImgBitmapData().isNull())
+        if (const QImage loaded = entry->UsrImgBitmapData(); !loaded.isNull())
         {
-            auto bitmap = Bitmap::Create(entry->UsrImgBitmapData());
+            auto bitmap = Bitmap::Create(loaded);
             layout::Stretch(*bitmap, side.width(), side.height());
             picture->AddChild(bitmap);
         }
