@@ -402,15 +402,20 @@ bool DisplayObject::ShowsUprightAt(const QPainter& painter, const QRectF& local,
     return std::abs(shown.width() - size.width()) <= 1 && std::abs(shown.height() - size.height()) <= 1;
 }
 
-void DisplayObject::CopyToScreen(QPainter& painter, const QRectF& local, const QImage& picture)
+QPoint DisplayObject::ScreenPixelOf(QPainter& painter, QPointF local)
 {
-    const QPointF at = painter.worldTransform().map(local.topLeft());
+    const QPointF at = painter.worldTransform().map(local);
     // Left as the copy needs them: whatever paints next sets its own transform, and a picture drawn turned turns
     // smoothing on for itself. Setting them back after every piece cost a fifth of a frame of pieces.
     painter.resetTransform();
     if (painter.testRenderHint(QPainter::SmoothPixmapTransform))
         painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawImage(QPoint(qRound(at.x()), qRound(at.y())), picture);
+    return {qRound(at.x()), qRound(at.y())};
+}
+
+void DisplayObject::CopyToScreen(QPainter& painter, const QRectF& local, const QImage& picture)
+{
+    painter.drawImage(ScreenPixelOf(painter, local.topLeft()), picture);
 }
 
 void DisplayObject::OnAddedToStage()

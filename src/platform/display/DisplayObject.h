@@ -157,6 +157,8 @@ protected:
     // Copies a picture to the screen pixel for pixel, at the whole pixel nearest where `local` is shown. Resampling
     // it, which the painter does for any smooth drawing even of a scale of 1, costs more than the rest of a frame.
     static void CopyToScreen(QPainter& painter, const QRectF& local, const QImage& picture);
+    // The whole device pixel nearest where `local` is shown, with the painter set to copy there pixel for pixel.
+    static QPoint ScreenPixelOf(QPainter& painter, QPointF local);
 
 private:
     friend class DisplayContainer;
