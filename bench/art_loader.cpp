@@ -158,8 +158,8 @@ std::vector<std::pair<QImage, QPointF>> PiecesOfOneClip()
         {
             const QTransform t = node.StageTransform();
             const double scale = std::sqrt(std::abs(t.determinant()));
-            pieces.emplace_back(PieceCache::Instance().Get(piece->Data(), scale),
-                                t.map(piece->Data()->bounds.topLeft()));
+            const PiecePicture picture = PieceCache::Instance().Get(piece->Data(), scale);
+            pieces.emplace_back(picture.image, t.map(piece->Data()->bounds.topLeft()) + picture.offset);
         }
         if (const auto* container = dynamic_cast<const DisplayContainer*>(&node))
             for (const auto& child : container->Children())

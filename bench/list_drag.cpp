@@ -1,7 +1,9 @@
 // What a frame costs while a finger drags a list up and down: the home screen's occasions and the card list of a
 // person with many cards, in the real app against the companion server on loopback, each move painted where it
 // changed as the window paints it. Beside them, the floor of any frame that repaints the list's window: copying a
-// ready picture of that size to the screen.
+// ready picture of that size to the screen. And what the home screen costs while it stands still but for its
+// featured pager, which turns a page every 5 s: the processor time of its frames as a share of a core, against the
+// floor of a still window, which paints nothing.
 
 #include "BenchSupport.h"
 #include "ServerProcess.h"
@@ -33,6 +35,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <ctime>
 
 using namespace platform;
 
@@ -50,6 +53,14 @@ constexpr int MOOD = 101;
 constexpr qint64 SETTLE_MS = 1500;
 const QString PERSON = QStringLiteral("1001");
 constexpr double FRAME_AIM_MS = 3;
+constexpr double TURN_AIM_PERCENT = 0.2;
+
+double ThreadCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
 
 // The app logged in on its home screen, shared by the benchmarks of one run.
 struct App
@@ -188,6 +199,35 @@ void DragTheOccasions(benchmark::State& state)
     Drag(state, app, app.Home()->EventScroller()->BoundsIn(nullptr));
 }
 BENCHMARK(DragTheOccasions)->Iterations(MOVES)->Unit(benchmark::kMillisecond);
+
+// Each iteration is one turn of the pager and the rest of its 5 s, a frame every 16 ms, painted where it changed.
+void TurnTheFeaturedPage(benchmark::State& state)
+{
+    App& app = TheApp();
+    if (!app.ready)
+    {
+        state.SkipWithError("the home screen did not come");
+        return;
+    }
+    int painted = 0;
+    const double start = ThreadCpuMs();
+    for (auto _ : state)
+        for (qint64 ms = 0; ms < MainMenuUI::FEATURED_AUTO_SCROLLING_TIME; ms += FRAME_MS)
+        {
+            app.clock->Advance(FRAME_MS);
+            if (!app.stage->NeedsPaint())
+                continue;
+            app.Paint();
+            ++painted;
+        }
+    const double turns = static_cast<double>(state.iterations());
+    state.counters["share of a core %"] =
+        100.0 * (ThreadCpuMs() - start) / (turns * MainMenuUI::FEATURED_AUTO_SCROLLING_TIME);
+    state.counters["aim %"] = TURN_AIM_PERCENT;
+    state.counters["still window %"] = 0;
+    state.counters["frames a turn"] = painted / turns;
+}
+BENCHMARK(TurnTheFeaturedPage)->Iterations(6)->Unit(benchmark::kMillisecond);
 
 void DragTheCardList(benchmark::State& state)
 {

@@ -132,6 +132,7 @@ void PlaybackSceneFrame(benchmark::State& state)
         return;
     }
     const int rasterised = PieceCache::Instance().Rasterisations();
+    const int turned = PieceCache::Instance().Turnings();
     double worst = 0;
     for (auto _ : state)
     {
@@ -144,6 +145,7 @@ void PlaybackSceneFrame(benchmark::State& state)
     state.counters["piece cache MiB"] = static_cast<double>(PieceCache::Instance().Bytes()) / (1024.0 * 1024.0);
     state.counters["pieces rasterised while measured"] =
         static_cast<double>(PieceCache::Instance().Rasterisations() - rasterised);
+    state.counters["pictures turned while measured"] = static_cast<double>(PieceCache::Instance().Turnings() - turned);
 }
 BENCHMARK(PlaybackSceneFrame)->Unit(benchmark::kMillisecond);
 

@@ -8,6 +8,21 @@ namespace
 {
 const QColor BOX_COLOR(Qt::red);
 constexpr double EPSILON = 1e-9;
+
+// A leaf that counts how often its bounds are asked for.
+class CountingBounds : public DisplayObject
+{
+public:
+    QRectF ContentBounds() const override
+    {
+        ++m_asked;
+        return QRectF(0, 0, 10, 10);
+    }
+    int Asked() const { return m_asked; }
+
+private:
+    mutable int m_asked = 0;
+};
 } // namespace
 
 class DisplayObjectTest : public StageFixture
@@ -42,6 +57,46 @@ TEST_F(DisplayObjectTest, ParentBoundsFollowItsChildren)
     b->RemoveFromParent();
     EXPECT_EQ(group->ContentBounds(), QRectF(10, 10, 20, 20));
     EXPECT_DOUBLE_EQ(group->Width(), 20);
+}
+
+TEST_F(DisplayObjectTest, ContainersKeepTheirBoundsUntilSomethingBelowThemChanges)
+{
+    auto outer = Group("outer");
+    auto still = Group("still", outer.get());
+    auto leaf = std::make_shared<CountingBounds>();
+    still->AddChild(leaf);
+    auto moving = Box("moving", QRectF(0, 0, 10, 10), outer.get());
+    EXPECT_EQ(outer->ContentBounds(), QRectF(0, 0, 10, 10));
+    EXPECT_EQ(leaf->Asked(), 1);
+
+    // A sibling moving changes the outer bounds, not those of the group beside it.
+    moving->SetX(30);
+    EXPECT_EQ(outer->ContentBounds(), QRectF(0, 0, 40, 10));
+    EXPECT_EQ(leaf->Asked(), 1);
+
+    // Below the group: hidden, moved while hidden, shown again.
+    leaf->SetVisible(false);
+    EXPECT_EQ(outer->ContentBounds(), QRectF(30, 0, 10, 10));
+    leaf->SetY(50);
+    leaf->SetVisible(true);
+    EXPECT_EQ(outer->ContentBounds(), QRectF(0, 0, 40, 60));
+    const int asked = leaf->Asked();
+    EXPECT_EQ(outer->ContentBounds(), QRectF(0, 0, 40, 60));
+    EXPECT_EQ(leaf->Asked(), asked);
+}
+
+TEST_F(DisplayObjectTest, BoundsThroughAMaskElsewhereFollowTheMasksOwnParent)
+{
+    auto shown = Group("shown");
+    auto box = Box("box", QRectF(0, 0, 100, 100), shown.get());
+    auto holder = Group("holder");
+    auto mask = Shape::Rect(0, 0, 20, 20, Qt::white);
+    holder->AddChild(mask);
+    box->SetMask(mask);
+    EXPECT_EQ(shown->ContentBounds(), QRectF(0, 0, 20, 20));
+    // Nothing inside `shown` changes, yet what its box lets show does.
+    holder->SetX(50);
+    EXPECT_EQ(shown->ContentBounds(), QRectF(50, 0, 20, 20));
 }
 
 TEST_F(DisplayObjectTest, AMaskClipsPaintingHitsAndBounds)

@@ -188,6 +188,15 @@ INSTANTIATE_TEST_SUITE_P(
                    s.FindAs<DisplayContainer>("group")->SetX(30);
                    s.FindAs<Shape>("box")->SetPosition(120, 110);
                }},
+        // Marked inside its moved group, then taken to another: its new place is damaged all the same.
+        Change{"MoveAPartOfAMovedGroupToAnother",
+               [](DisplayContainer& s)
+               {
+                   s.FindAs<DisplayContainer>("group")->SetX(30);
+                   auto box = s.FindAs<Shape>("box");
+                   box->SetPosition(0, 60);
+                   s.FindAs<DisplayContainer>("clip")->AddChild(box);
+               }},
         // More places than the damage keeps apart: painting the rectangle around them must still hold them all.
         Change{"ChangeManyPlacesAtOnce",
                [](DisplayContainer& s)
@@ -201,6 +210,28 @@ INSTANTIATE_TEST_SUITE_P(
                    }
                }}),
     [](const testing::TestParamInfo<Change>& info) { return info.param.name; });
+
+TEST_F(StagePaintTest, AChangeInsideANodeMarkedSinceThePaintAddsNoMark)
+{
+    constexpr int PARTS = 50;
+    auto group = Group("group");
+    std::vector<Shape::Ptr> parts;
+    for (int i = 0; i < PARTS; ++i)
+        parts.push_back(Box(QString::number(i), QRectF(i, 0, 1, 1), group.get()));
+    FullPaint();
+
+    parts[0]->SetX(100);
+    parts[0]->SetX(101);
+    EXPECT_EQ(m_stage->PendingMarks(), 1u) << "a node marked once until the next paint";
+    group->SetY(10);
+    for (const auto& part : parts)
+        part->SetY(5);
+    EXPECT_EQ(m_stage->PendingMarks(), 2u);
+    // After a paint the marks start again.
+    FullPaint();
+    parts[1]->SetY(6);
+    EXPECT_EQ(m_stage->PendingMarks(), 1u);
+}
 
 TEST_F(StagePaintTest, ACachedNodeIsRedrawnFromItsPictureWhileItOnlyMoves)
 {

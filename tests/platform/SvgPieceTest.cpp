@@ -4,6 +4,11 @@
 
 #include "platform/display/SvgPiece.h"
 
+#include <QPainter>
+#include <QSvgRenderer>
+
+#include <algorithm>
+#include <numeric>
 #include <vector>
 
 using namespace platform;
@@ -11,6 +16,15 @@ using namespace platform;
 namespace
 {
 const QRectF PIECE_BOUNDS(0, 0, 40, 40);
+
+// A piece of a 100 px box whose drawing is the given shapes.
+std::shared_ptr<const PieceData> Drawing(const QString& shapes)
+{
+    const QString svg = QStringLiteral(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100" )"
+                                       R"(width="100" height="100">%1</svg>)")
+                            .arg(shapes);
+    return std::make_shared<const PieceData>(PieceData{svg.toUtf8(), QRectF(0, 0, 100, 100), {}});
+}
 
 std::shared_ptr<const PieceData> Piece(QColor color)
 {
@@ -115,35 +129,99 @@ TEST_F(SvgPieceTest, ATurnedPieceShowsWhereItIsTurnedToAndIsTurnedOnceForEachSte
     EXPECT_GT(Cache().Bytes(), bytes);
 }
 
-// A piece too big to keep in every step of its swing is drawn turned while it swings, and kept once a turning is
-// held from one frame to the next; what it shows is the same either way.
-TEST_F(SvgPieceTest, ABigTurnedPieceIsKeptOnlyOnceItsTurningIsHeld)
+// What a piece leaves clear is neither kept nor copied, and what it shows is what its whole picture shows.
+TEST_F(SvgPieceTest, APieceKeepsAndCopiesOnlyWhatItPaints)
 {
-    constexpr double BIG = 3; // 120 px a side, turned over what is kept of every turning
+    const QString corner = QStringLiteral(R"(<circle cx="80" cy="20" r="10" fill="#12805A"/>)");
+    const QString diagonal = QStringLiteral(R"(<rect x="2" y="2" width="16" height="16" fill="#CF3A36"/>)"
+                                            R"(<rect x="82" y="82" width="16" height="16" fill="#23213A"/>)");
+    for (const QString& shapes : {corner, diagonal, QString()})
+    {
+        Cache().Clear();
+        const auto data = Drawing(shapes);
+        auto piece = Show(data, {30.4, 50.6});
+        const QImage shown = m_stage->RenderImage();
+        piece->RemoveFromParent();
+
+        QImage whole(100, 100, QImage::Format_ARGB32_Premultiplied);
+        whole.fill(Qt::transparent);
+        {
+            QSvgRenderer renderer(data->svg);
+            QPainter p(&whole);
+            p.setRenderHint(QPainter::Antialiasing);
+            renderer.render(&p, QRectF(whole.rect()));
+        }
+        QImage expected = m_stage->RenderImage();
+        {
+            QPainter p(&expected);
+            p.drawImage(QPoint(30, 51), whole);
+        }
+        EXPECT_EQ(shown, expected) << shapes.toStdString();
+
+        const PiecePicture picture = Cache().Get(data, 1.0);
+        qint64 painted = 0;
+        for (int y = 0; y < whole.height(); ++y)
+            for (int x = 0; x < whole.width(); ++x)
+                if (whole.pixel(x, y) != 0)
+                {
+                    ++painted;
+                    const QPoint at = QPoint(x, y) - picture.offset;
+                    const bool copied = picture.bands.isEmpty()
+                                            ? picture.image.rect().contains(at)
+                                            : std::any_of(picture.bands.begin(), picture.bands.end(),
+                                                          [at](const QRect& band) { return band.contains(at); });
+                    ASSERT_TRUE(copied) << shapes.toStdString() << ' ' << x << ',' << y;
+                }
+        qint64 copied = picture.image.width() * picture.image.height();
+        if (!picture.bands.isEmpty())
+            copied = std::accumulate(picture.bands.begin(), picture.bands.end(), qint64(0),
+                                     [](qint64 sum, const QRect& band) { return sum + band.width() * band.height(); });
+        // Each drawing paints under a tenth of its box; what is copied of it stays within twice what it paints.
+        EXPECT_LE(copied, 2 * painted + 4 * 40) << shapes.toStdString();
+        EXPECT_LE(Cache().Bytes(), picture.image.sizeInBytes());
+    }
+}
+
+// Eyes closing in a blink: squeezed along one axis, frame after frame, the piece is drawn from the one picture of
+// its rest size, and covers what the squeeze covers.
+TEST_F(SvgPieceTest, APieceSqueezedStepByStepIsDrawnFromItsRestPicture)
+{
+    auto piece = Show(Piece(Qt::blue), {100, 100});
+    m_stage->RenderImage();
+    EXPECT_EQ(Rasterised(), 1);
+    for (const double squeeze : {0.9, 0.7, 0.5, 0.3, 0.1})
+    {
+        piece->SetScaleY(squeeze);
+        const QImage shown = m_stage->RenderImage();
+        const double height = PIECE_BOUNDS.height() * squeeze;
+        EXPECT_EQ(shown.pixelColor(120, 100 + qRound(height / 2)), QColor(Qt::blue)) << squeeze;
+        EXPECT_EQ(shown.pixelColor(120, 100 + qRound(height) + 2), m_stage->Background()) << squeeze;
+        EXPECT_EQ(shown.pixelColor(138, 100 + qRound(height / 2)), QColor(Qt::blue)) << squeeze;
+    }
+    EXPECT_EQ(Rasterised(), 1);
+}
+
+// A piece of any size is turned once, on the first frame that shows the turning, and copied from then on; what it
+// shows is where it is turned to.
+TEST_F(SvgPieceTest, ABigTurnedPieceIsTurnedOnceAndCopiedFromThenOn)
+{
+    constexpr double BIG = 3; // 120 px a side
     const auto data = Piece(Qt::blue);
     auto piece = Show(data, {60, 20});
     piece->SetScale(BIG);
     piece->SetRotation(20);
-    m_stage->RenderImage(); // the upright picture, rasterised once
-    const qint64 upright = Cache().Bytes();
-    piece->SetRotation(21);
-    const QImage swinging = m_stage->RenderImage();
-    EXPECT_EQ(Cache().Bytes(), upright);
-    const QImage held = m_stage->RenderImage();
-    EXPECT_GT(Cache().Bytes(), upright);
+    const int turnings = Cache().Turnings();
+    const QImage first = m_stage->RenderImage();
+    EXPECT_EQ(Cache().Turnings(), turnings + 1);
     const qint64 kept = Cache().Bytes();
-    EXPECT_EQ(m_stage->RenderImage(), held);
+    EXPECT_EQ(m_stage->RenderImage(), first);
+    EXPECT_EQ(Cache().Turnings(), turnings + 1);
     EXPECT_EQ(Cache().Bytes(), kept);
-    // Drawn turned or copied from the kept picture, the piece covers the same pixels.
     const QTransform turned = piece->StageTransform();
     for (const QPointF inside : {QPointF(3, 3), QPointF(37, 3), QPointF(37, 37), QPointF(3, 37)})
-    {
-        const QPoint at = turned.map(inside).toPoint();
-        EXPECT_EQ(swinging.pixelColor(at), QColor(Qt::blue));
-        EXPECT_EQ(held.pixelColor(at), QColor(Qt::blue));
-    }
+        EXPECT_EQ(first.pixelColor(turned.map(inside).toPoint()), QColor(Qt::blue));
     for (const QPointF outside : {QPointF(-2, 20), QPointF(42, 20), QPointF(20, -2), QPointF(20, 42)})
-        EXPECT_EQ(held.pixelColor(turned.map(outside).toPoint()), m_stage->Background());
+        EXPECT_EQ(first.pixelColor(turned.map(outside).toPoint()), m_stage->Background());
 }
 
 TEST_F(SvgPieceTest, APieceThatNoNodeShowsAnyMoreGivesUpItsPicturesAtTheNextFrame)

@@ -33,6 +33,8 @@ DisplayObject::Ptr DisplayContainer::AddChildAt(DisplayObject::Ptr child, int in
     m_children.insert(m_children.begin() + index, child);
     child->SetParent(this);
     child->SetLastPaintedRect({});
+    // Whatever covered a mark of it before was in its old place.
+    child->m_markedIn = 0;
     child->Invalidate();
     if (IsOnStage())
         child->OnAddedToStage();
@@ -63,6 +65,7 @@ void DisplayContainer::RemoveChildAt(int index)
         return;
     m_children.erase(m_children.begin() + now);
     child->SetParent(nullptr);
+    m_boundsKnown = false;
     Invalidate();
 }
 
@@ -121,7 +124,7 @@ DisplayObject::Ptr DisplayContainer::FindByName(const QString& name) const
     {
         if (c->Name() == name)
             return c;
-        if (auto* container = dynamic_cast<DisplayContainer*>(c.get()))
+        if (const auto* container = c->AsContainer())
             if (auto found = container->FindByName(name))
                 return found;
     }
@@ -130,21 +133,29 @@ DisplayObject::Ptr DisplayContainer::FindByName(const QString& name) const
 
 QRectF DisplayContainer::ContentBounds() const
 {
+    if (m_boundsKnown)
+        return m_bounds;
     QRectF bounds;
+    bool followsOutside = false;
     for (const auto& c : m_children)
     {
         if (!c->IsShown() || c->IsMask())
             continue;
         QRectF r = c->LocalTransform().mapRect(c->ContentBounds());
+        followsOutside = followsOutside || c->m_boundsFollowOutside;
         if (c->Mask())
         {
             const QTransform toHere = StageTransform().inverted();
             r = r.intersected(toHere.map(c->Mask()->StageShape()).boundingRect());
+            followsOutside = followsOutside || !Contains(c->Mask().get());
         }
         if (r.isEmpty() && r.width() == 0 && r.height() == 0)
             continue;
         bounds = bounds.isNull() ? r : bounds.united(r);
     }
+    m_bounds = bounds;
+    m_boundsFollowOutside = followsOutside;
+    m_boundsKnown = !followsOutside;
     return bounds;
 }
 

@@ -45,10 +45,14 @@ public:
         return std::dynamic_pointer_cast<T>(FindByName(name));
     }
 
+    DisplayContainer* AsContainer() override { return this; }
+    const DisplayContainer* AsContainer() const override { return this; }
+
     // When false, no node below takes input for itself: a hit on any of them targets this container.
     bool MouseChildren() const { return m_mouseChildren; }
     void SetMouseChildren(bool enabled) { m_mouseChildren = enabled; }
 
+    // Kept from one call to the next until a node below changes.
     QRectF ContentBounds() const override;
     bool HitsContent(QPointF local) const override;
     QPainterPath StageShape() const override;

@@ -13,6 +13,8 @@ namespace
 {
 // Counts listeners added anywhere in the tree, so that a dispatch can tell the ones added while it runs.
 quint64 s_listenerStamp = 0;
+// Counts the times a stage has turned its marks into damage; a node marked on the current count is marked already.
+quint64 s_markCount = 1;
 } // namespace
 
 DisplayObject::DisplayObject() = default;
@@ -32,7 +34,7 @@ Stage* DisplayObject::GetStage() const
     const DisplayObject* node = this;
     while (node->m_parent)
         node = node->m_parent;
-    return dynamic_cast<Stage*>(const_cast<DisplayObject*>(node));
+    return const_cast<DisplayObject*>(node)->AsStage();
 }
 
 void DisplayObject::RemoveFromParent()
@@ -46,7 +48,7 @@ void DisplayObject::SetX(double x)
     if (m_x == x)
         return;
     m_x = x;
-    Invalidate();
+    Moved();
 }
 
 void DisplayObject::SetY(double y)
@@ -54,7 +56,7 @@ void DisplayObject::SetY(double y)
     if (m_y == y)
         return;
     m_y = y;
-    Invalidate();
+    Moved();
 }
 
 void DisplayObject::SetPosition(double x, double y)
@@ -63,7 +65,7 @@ void DisplayObject::SetPosition(double x, double y)
         return;
     m_x = x;
     m_y = y;
-    Invalidate();
+    Moved();
 }
 
 void DisplayObject::SetScaleX(double s)
@@ -71,7 +73,7 @@ void DisplayObject::SetScaleX(double s)
     if (m_scaleX == s)
         return;
     m_scaleX = s;
-    Invalidate();
+    Moved();
 }
 
 void DisplayObject::SetScaleY(double s)
@@ -79,7 +81,7 @@ void DisplayObject::SetScaleY(double s)
     if (m_scaleY == s)
         return;
     m_scaleY = s;
-    Invalidate();
+    Moved();
 }
 
 void DisplayObject::SetScale(double s)
@@ -88,7 +90,7 @@ void DisplayObject::SetScale(double s)
         return;
     m_scaleX = s;
     m_scaleY = s;
-    Invalidate();
+    Moved();
 }
 
 void DisplayObject::SetRotation(double degrees)
@@ -96,7 +98,7 @@ void DisplayObject::SetRotation(double degrees)
     if (m_rotation == degrees)
         return;
     m_rotation = degrees;
-    Invalidate();
+    Moved();
 }
 
 void DisplayObject::SetAlpha(double alpha)
@@ -146,14 +148,26 @@ QRectF DisplayObject::ContentBounds() const
     return {};
 }
 
-QTransform DisplayObject::LocalTransform() const
+const QTransform& DisplayObject::LocalTransform() const
 {
+    if (m_localKnown)
+        return m_local;
     QTransform t;
     t.translate(m_x, m_y);
     t.rotate(m_rotation);
     t.scale(m_scaleX, m_scaleY);
     // The timeline's motion acts inside the node's own placement.
-    return m_motion * t;
+    m_local = m_motion * t;
+    // Asked once here, the transform's kind is known to every product made with it.
+    m_local.type();
+    m_localKnown = true;
+    return m_local;
+}
+
+void DisplayObject::Moved()
+{
+    m_localKnown = false;
+    Invalidate();
 }
 
 QTransform DisplayObject::StageTransform() const
@@ -178,7 +192,7 @@ void DisplayObject::SetFrameState(bool present, const QTransform& motion)
         return;
     m_present = present;
     m_motion = motion;
-    Invalidate();
+    Moved();
 }
 
 bool DisplayObject::HitsContent(QPointF local) const
@@ -190,17 +204,20 @@ void DisplayObject::SetMask(Ptr mask)
 {
     if (m_mask == mask)
         return;
-    // A mask that has since been given to another node stays that node's mask.
+    // A mask that has since been given to another node stays that node's mask. A node that stops being a mask
+    // shows again, and one that becomes one leaves the bounds of its parent.
     if (m_mask && m_mask->m_masked == this)
     {
         m_mask->m_isMask = false;
         m_mask->m_masked = nullptr;
+        m_mask->Invalidate();
     }
     m_mask = std::move(mask);
     if (m_mask)
     {
         m_mask->m_isMask = true;
         m_mask->m_masked = this;
+        m_mask->ForgetBounds();
     }
     Invalidate();
 }
@@ -294,7 +311,7 @@ void DisplayObject::Dispatch(Event& event)
     }
     for (const auto& node : path)
     {
-        const bool isStage = dynamic_cast<Stage*>(node.get()) != nullptr;
+        const bool isStage = node->AsStage() != nullptr;
         // Stage listeners watch every bubbling event; nothing below can hide it from them.
         if (event.propagationStopped && !isStage)
             continue;
@@ -304,26 +321,73 @@ void DisplayObject::Dispatch(Event& event)
 
 void DisplayObject::Invalidate()
 {
-    Stage* stage = GetStage();
+    ForgetBounds();
+    if (m_markedIn == s_markCount)
+        return;
+    // An ancestor marked since the last paint already covers this node, and the walk up to it has been made.
+    bool covered = false;
+    bool inPicture = false;
+    const DisplayObject* root = this;
+    for (const DisplayObject* p = m_parent; p; p = p->m_parent)
+    {
+        if (p->m_markedIn == s_markCount)
+        {
+            covered = true;
+            break;
+        }
+        inPicture = inPicture || p->m_cacheAsBitmap;
+        root = p;
+    }
+    Stage* stage = covered ? (inPicture ? GetStage() : nullptr) : const_cast<DisplayObject*>(root)->AsStage();
     // Cached pictures of the nodes above now show an old state. Nodes inside a picture are not painted one by
     // one, so they keep no painted area of their own: the whole picture is what changes on the screen.
-    for (DisplayObject* p = m_parent; p; p = p->m_parent)
-        if (p->m_cacheAsBitmap)
-        {
-            p->m_cache.image = {};
-            if (stage)
-                stage->MarkDirty(*p);
-        }
-    if (stage)
+    for (DisplayObject* p = m_parent; inPicture && p && p->m_markedIn != s_markCount; p = p->m_parent)
+    {
+        if (!p->m_cacheAsBitmap)
+            continue;
+        p->m_cache.image = {};
+        if (!stage)
+            continue;
+        p->m_markedIn = s_markCount;
+        stage->MarkDirty(*p);
+        covered = true;
+    }
+    if (!stage && !covered)
+        return;
+    m_markedIn = s_markCount;
+    if (!covered)
         stage->MarkDirty(*this);
     // A mask paints nothing itself; what changes on the screen is the part of the masked node that it lets show.
     if (m_isMask && m_masked && m_masked != this)
         m_masked->Invalidate();
 }
 
+void DisplayObject::ForgetMarks()
+{
+    ++s_markCount;
+}
+
+void DisplayObject::ForgetBounds()
+{
+    // A container whose bounds are not kept has none kept above it that depend on this node: they were worked out
+    // from its own, or were worked out while this node was hidden, and showing it comes through here again.
+    for (DisplayObject* p = m_parent; p; p = p->m_parent)
+    {
+        // What a mask lets through is part of its masked node's bounds in that node's parent.
+        if (p->m_isMask && p->m_masked)
+            p->m_masked->ForgetBounds();
+        if (!p->m_boundsKnown && !p->m_boundsFollowOutside)
+            break;
+        p->m_boundsKnown = false;
+    }
+    if (m_isMask && m_masked && m_masked != this)
+        m_masked->ForgetBounds();
+}
+
 void DisplayObject::ContentChanged()
 {
     m_cache.image = {};
+    m_boundsKnown = false;
     Invalidate();
 }
 
@@ -338,15 +402,20 @@ bool DisplayObject::ShowsUprightAt(const QPainter& painter, const QRectF& local,
     return std::abs(shown.width() - size.width()) <= 1 && std::abs(shown.height() - size.height()) <= 1;
 }
 
-void DisplayObject::CopyToScreen(QPainter& painter, const QRectF& local, const QImage& picture)
+QPoint DisplayObject::ScreenPixelOf(QPainter& painter, QPointF local)
 {
-    const QPointF at = painter.worldTransform().map(local.topLeft());
+    const QPointF at = painter.worldTransform().map(local);
     // Left as the copy needs them: whatever paints next sets its own transform, and a picture drawn turned turns
     // smoothing on for itself. Setting them back after every piece cost a fifth of a frame of pieces.
     painter.resetTransform();
     if (painter.testRenderHint(QPainter::SmoothPixmapTransform))
         painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawImage(QPoint(qRound(at.x()), qRound(at.y())), picture);
+    return {qRound(at.x()), qRound(at.y())};
+}
+
+void DisplayObject::CopyToScreen(QPainter& painter, const QRectF& local, const QImage& picture)
+{
+    painter.drawImage(ScreenPixelOf(painter, local.topLeft()), picture);
 }
 
 void DisplayObject::OnAddedToStage()

@@ -42,6 +42,10 @@ public:
     void SetName(const QString& name) { m_name = name; }
 
     DisplayContainer* Parent() const { return m_parent; }
+    // This node as a container or as the stage, or none: the walks over the tree ask this of every node they pass.
+    virtual DisplayContainer* AsContainer() { return nullptr; }
+    virtual const DisplayContainer* AsContainer() const { return nullptr; }
+    virtual Stage* AsStage() { return nullptr; }
     Stage* GetStage() const;
     bool IsOnStage() const { return GetStage() != nullptr; }
     // Takes this node out of its parent, if it has one.
@@ -75,7 +79,8 @@ public:
     virtual QRectF ContentBounds() const;
     // The bounds in the coordinates of another node (the stage when none).
     QRectF BoundsIn(const DisplayObject* space) const;
-    QTransform LocalTransform() const;
+    // Worked out once after each change of the node's own placement.
+    const QTransform& LocalTransform() const;
     QTransform StageTransform() const;
     QPointF LocalToGlobal(QPointF local) const { return StageTransform().map(local); }
     QPointF GlobalToLocal(QPointF stagePoint) const { return StageTransform().inverted().map(stagePoint); }
@@ -113,8 +118,11 @@ public:
     // alive for the whole dispatch, so a node may remove itself from inside its own handler.
     void Dispatch(Event& event);
 
-    // Marks what this node covers as needing a repaint. Called by every change that shows.
+    // Marks what this node covers as needing a repaint. Called by every change that shows. A node marked since the
+    // last paint, or inside one that is, is marked already: what the stage repaints for that node holds this one.
     void Invalidate();
+    // The stage has turned every mark into damage: from now on a change marks its node again.
+    static void ForgetMarks();
 
     // Painting, called by the stage with the painter already transformed to this node's coordinates.
     virtual void PaintContent(QPainter& painter, const PaintContext& context) const;
@@ -139,12 +147,18 @@ public:
 protected:
     // A change to what this node draws (not to its transform): cached pictures above it are stale.
     void ContentChanged();
+    // The node's own placement changed.
+    void Moved();
+    // The bounds of the containers that hold this node, kept since they were last worked out, are stale.
+    void ForgetBounds();
     // Whether the painter shows this node upright at this size on the screen, so that a picture of the screen's
     // size can stand for it: not turned, not mirrored, and `size` within a pixel of what `local` covers.
     static bool ShowsUprightAt(const QPainter& painter, const QRectF& local, QSize size);
     // Copies a picture to the screen pixel for pixel, at the whole pixel nearest where `local` is shown. Resampling
     // it, which the painter does for any smooth drawing even of a scale of 1, costs more than the rest of a frame.
     static void CopyToScreen(QPainter& painter, const QRectF& local, const QImage& picture);
+    // The whole device pixel nearest where `local` is shown, with the painter set to copy there pixel for pixel.
+    static QPoint ScreenPixelOf(QPainter& painter, QPointF local);
 
 private:
     friend class DisplayContainer;
@@ -158,6 +172,8 @@ private:
     bool m_visible = true;
     bool m_present = true;
     QTransform m_motion;
+    mutable QTransform m_local;
+    mutable bool m_localKnown = false;
     bool m_mouseEnabled = true;
     bool m_cacheAsBitmap = false;
     bool m_isMask = false;
@@ -166,6 +182,13 @@ private:
     DisplayObject* m_masked = nullptr;
     QRectF m_lastPainted;
     mutable BitmapCache m_cache;
+    // When this node was last marked for a repaint, on the count that ForgetMarks moves on.
+    quint64 m_markedIn = 0;
+    // A container's bounds, kept until a change below it. Bounds that depend on a mask elsewhere in the tree, which
+    // moves with nodes that tell this one nothing, are never kept, nor are those of the containers around them.
+    mutable QRectF m_bounds;
+    mutable bool m_boundsKnown = false;
+    mutable bool m_boundsFollowOutside = false;
 
     struct ListenerEntry
     {

@@ -33,7 +33,7 @@ DisplayObject* HitTest(const DisplayObject& node, QPointF stagePos)
         return nullptr;
     if (node.Mask() && !node.Mask()->StageShape().contains(stagePos))
         return nullptr;
-    auto* container = dynamic_cast<const DisplayContainer*>(&node);
+    const auto* container = node.AsContainer();
     if (!container)
     {
         if (!node.MouseEnabled())
@@ -240,8 +240,7 @@ void Stage::PointerRelease(QPointF pos)
     else if (common == this && pressed.get() == this)
         DispatchPointer(Events::CLICK, this, pos);
     const bool inside =
-        target && (target == pressed.get() || (dynamic_cast<DisplayContainer*>(pressed.get()) &&
-                                               static_cast<DisplayContainer*>(pressed.get())->Contains(target)));
+        target && (target == pressed.get() || (pressed->AsContainer() && pressed->AsContainer()->Contains(target)));
     if (!inside && pressed.get() != this)
     {
         Event e(Events::RELEASE_OUTSIDE, false);
@@ -301,9 +300,8 @@ void Stage::SetFocus(DisplayObject* node)
 
 void Stage::MarkDirty(const DisplayObject& node)
 {
-    // A node that moves on every frame is marked once until the next paint.
-    if (m_dirty.empty() || m_dirty.back().lock().get() != &node)
-        m_dirty.push_back(const_cast<DisplayObject&>(node).weak_from_this());
+    // A node is marked once until the next paint, and not at all inside one that is marked (see Invalidate).
+    m_dirty.push_back(const_cast<DisplayObject&>(node).weak_from_this());
     if (m_dirty.size() >= MAX_DIRTY_NODES)
         FoldDirty();
     NotifyNeedsPaint();
@@ -336,8 +334,12 @@ void Stage::FoldDirty()
         if (const auto node = weak.lock())
             dirty.insert(node.get());
     DamageRects rects;
+    const QRect whole(QPoint(0, 0), m_size);
     for (const auto& weak : m_dirty)
     {
+        // Damage that holds the whole stage can hold no more: a screen sliding in, or a scene of many moving clips.
+        if (rects.Rects().size() == 1 && rects.Rects().front().contains(whole))
+            break;
         auto node = weak.lock();
         if (!node)
             continue;
@@ -354,6 +356,7 @@ void Stage::FoldDirty()
             rects.Add(ThroughMasks(*node, node->BoundsIn(nullptr)).toAlignedRect().adjusted(-1, -1, 1, 1));
     }
     m_dirty.clear();
+    ForgetMarks();
     for (const QRect& r : rects.Rects())
         m_damage += r;
 }
@@ -369,6 +372,7 @@ void Stage::DropDamage()
     m_paintRequested = false;
     m_damage = QRegion();
     m_dirty.clear();
+    ForgetMarks();
 }
 
 void Stage::RenderNow()
@@ -382,6 +386,7 @@ void Stage::Render(QPainter& painter, const PaintContext& context, const QRegion
     m_paintRequested = false;
     m_damage = QRegion();
     m_dirty.clear();
+    ForgetMarks();
     if (area.isEmpty())
         return;
     ++m_paintCount;
@@ -414,7 +419,7 @@ void Stage::PaintNode(QPainter& painter, const PaintContext& context, DisplayObj
     }
     const QTransform t = node.LocalTransform() * toStage;
     const double alpha = opacity * node.Alpha();
-    auto* container = dynamic_cast<DisplayContainer*>(&node);
+    const DisplayContainer* container = node.AsContainer();
 
     // Only a mask changes what the nodes after this one would inherit, the clip: every node sets its own transform
     // and opacity, and what it paints with. Saving the painter's whole state for every node cost more than many a
@@ -477,7 +482,7 @@ void Stage::PaintSubtreeInto(QPainter& painter, const PaintContext& context, Dis
                              const QTransform& stageToPicture)
 {
     node.PaintContent(painter, context);
-    auto* container = dynamic_cast<DisplayContainer*>(&node);
+    const DisplayContainer* container = node.AsContainer();
     if (!container)
         return;
     for (const auto& child : container->Children())

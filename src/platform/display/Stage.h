@@ -23,6 +23,8 @@ public:
     explicit Stage(QSize size);
     ~Stage() override;
 
+    Stage* AsStage() override { return this; }
+
     QSize Size() const { return m_size; }
     int StageWidth() const { return m_size.width(); }
     int StageHeight() const { return m_size.height(); }
@@ -51,6 +53,8 @@ public:
 
     // Damage tracking and painting.
     void MarkDirty(const DisplayObject& node);
+    // The nodes marked since the last paint whose damage is still to be worked out.
+    size_t PendingMarks() const { return m_dirty.size(); }
     void AddDamage(const QRectF& stageRect);
     bool NeedsPaint() const { return !m_damage.isEmpty() || !m_dirty.empty(); }
     // Folds the dirty nodes into the damaged area and returns it, in stage pixels.

@@ -19,13 +19,37 @@ constexpr double MAX_PIXELS = 4096.0 * 4096.0;
 // which moves the far end of a piece the height of the screen by less than its outline is wide.
 constexpr double TURN_STEPS = 256;
 constexpr double MIN_SCALE = 1e-3;
-constexpr double MAX_TURNED_PIXELS = 128.0 * 128.0;
+constexpr size_t HASH_FACTOR = 31;
 
 int BucketOf(double scale)
 {
     return static_cast<int>(std::lround(std::log(std::max(scale, 1e-3)) / std::log(SCALE_STEP)));
 }
+
+// The scale a piece is rasterised at under this linear part: that of its longer axis. A piece squeezed along one
+// axis (eyes closing in a blink) then keeps the one picture of its rest size through the whole squeeze and is only
+// ever drawn smaller than it, never stretched from a smaller one: a scale that follows the squeeze rasterised the
+// piece again on every frame of it, and a blurred picture at that.
+double RasterScaleOf(const QTransform& t)
+{
+    // Not std::hypot, which guards against overflow that scales never reach and costs several times as much.
+    return std::sqrt(std::max(t.m11() * t.m11() + t.m12() * t.m12(), t.m21() * t.m21() + t.m22() * t.m22()));
+}
+
+// Squeezed flat, a piece shows nothing.
+bool IsFlat(const QTransform& t)
+{
+    return std::abs(t.determinant()) < MIN_SCALE * MIN_SCALE;
+}
 } // namespace
+
+size_t PieceCache::KeyHash::operator()(const Key& key) const
+{
+    size_t hash = std::hash<const void*>()(key.piece);
+    for (const int part : {key.bucket, key.turn11, key.turn12, key.turn21, key.turn22})
+        hash = hash * HASH_FACTOR + static_cast<size_t>(part);
+    return hash;
+}
 
 PieceCache& PieceCache::Instance()
 {
@@ -50,7 +74,6 @@ void PieceCache::Clear()
     m_entries.clear();
     m_lru.clear();
     m_turnedLru.clear();
-    m_bigTurnings.clear();
     m_bytes = 0;
 }
 
@@ -59,7 +82,9 @@ const PieceCache::Entry* PieceCache::Find(const Key& key, const std::shared_ptr<
     auto it = m_entries.find(key);
     if (it == m_entries.end())
         return nullptr;
-    if (it->second.owner.lock() == piece)
+    // The entry's own reference keeps its piece's control block, so the same block means the same piece; comparing
+    // blocks takes no lock, unlike making a shared pointer of the weak one.
+    if (!it->second.owner.owner_before(piece) && !piece.owner_before(it->second.owner))
     {
         std::list<Key>& lru = LruOf(key);
         lru.splice(lru.begin(), lru, it->second.lru);
@@ -67,27 +92,27 @@ const PieceCache::Entry* PieceCache::Find(const Key& key, const std::shared_ptr<
         return &it->second;
     }
     // Another piece now lives at the address of one that is gone.
-    m_bytes -= it->second.image.sizeInBytes();
+    m_bytes -= it->second.picture.Bytes();
     LruOf(key).erase(it->second.lru);
     m_entries.erase(it);
     return nullptr;
 }
 
-void PieceCache::Keep(const Key& key, const std::shared_ptr<const PieceData>& piece, const QImage& image,
+void PieceCache::Keep(const Key& key, const std::shared_ptr<const PieceData>& piece, const PiecePicture& picture,
                       QPointF topLeft)
 {
     std::list<Key>& lru = LruOf(key);
     lru.push_front(key);
-    m_entries[key] = Entry{piece, image, lru.begin(), topLeft, m_frame};
-    m_bytes += image.sizeInBytes();
+    m_entries[key] = Entry{piece, picture, lru.begin(), topLeft, m_frame};
+    m_bytes += picture.Bytes();
     Evict();
 }
 
-QImage PieceCache::Get(const std::shared_ptr<const PieceData>& piece, double scale)
+PiecePicture PieceCache::Get(const std::shared_ptr<const PieceData>& piece, double scale)
 {
     const Key key{piece.get(), BucketOf(scale)};
     if (const Entry* entry = Find(key, piece))
-        return entry->image;
+        return entry->picture;
 
     // At the very scale asked for, which is the one a still screen keeps asking for: the picture then goes to the
     // screen pixel for pixel.
@@ -103,60 +128,51 @@ QImage PieceCache::Get(const std::shared_ptr<const PieceData>& piece, double sca
         renderer.render(&p, QRectF(QPointF(0, 0), QSizeF(image.size())));
     }
     ++m_rasterisations;
-    Keep(key, piece, image, {});
-    return image;
+    const PiecePicture picture = PiecePicture::Of(image);
+    Keep(key, piece, picture, {});
+    return picture;
 }
 
-QImage PieceCache::GetTurned(const std::shared_ptr<const PieceData>& piece, const QTransform& linear, QPointF& topLeft)
+PiecePicture PieceCache::GetTurned(const std::shared_ptr<const PieceData>& piece, const QTransform& linear,
+                                   QPointF& topLeft)
 {
     // The turning without its size, in steps, and the size in the steps of the upright pictures: everything that
     // falls into one key is drawn as the key says, so a picture never depends on which frame made it.
-    const double scale = std::sqrt(std::abs(linear.determinant()));
-    // Squeezed flat, it shows nothing.
-    if (scale < MIN_SCALE)
+    if (IsFlat(linear))
         return {};
+    const double scale = RasterScaleOf(linear);
     const int bucket = BucketOf(scale);
     const auto step = [scale](double m) { return static_cast<int>(std::lround(m / scale * TURN_STEPS)); };
     const Key key{piece.get(), bucket, step(linear.m11()), step(linear.m12()), step(linear.m21()), step(linear.m22())};
     if (const Entry* entry = Find(key, piece))
     {
         topLeft = entry->topLeft;
-        return entry->image;
+        return entry->picture;
     }
     const double keyScale = std::pow(SCALE_STEP, bucket) / TURN_STEPS;
     const QTransform turned(key.turn11 * keyScale, key.turn12 * keyScale, key.turn21 * keyScale, key.turn22 * keyScale,
                             0, 0);
     const QRectF shown = turned.mapRect(piece->bounds);
-    // A bigger picture turned in every step of its swing would crowd out the rest of the cache; it is drawn turned
-    // where it is shown. A turning that is held, asked for again in the next frame (a character leaning at rest), is
-    // kept all the same: the frames after it will most likely ask for it too.
-    if (shown.width() * shown.height() > MAX_TURNED_PIXELS)
-    {
-        const auto [it, fresh] = m_bigTurnings.try_emplace(key, m_frame);
-        const bool held = !fresh && it->second + 1 >= m_frame;
-        it->second = m_frame;
-        if (!held)
-            return {};
-    }
-    const QImage upright = Get(piece, std::pow(SCALE_STEP, bucket));
+    const PiecePicture upright = Get(piece, std::pow(SCALE_STEP, bucket));
     QImage image(shown.size().toSize().expandedTo(QSize(1, 1)) + QSize(1, 1), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
+    if (!upright.image.isNull())
     {
         QPainter p(&image);
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
         p.setTransform(turned * QTransform::fromTranslate(-shown.left(), -shown.top()));
-        p.drawImage(piece->bounds, upright);
+        DrawTurnedPicture(p, upright.PartOf(piece->bounds), upright.image);
     }
+    ++m_turnings;
     topLeft = shown.topLeft();
-    Keep(key, piece, image, topLeft);
-    return image;
+    const PiecePicture picture = PiecePicture::Of(image);
+    Keep(key, piece, picture, topLeft);
+    return picture;
 }
 
 void PieceCache::BeginFrame()
 {
     ++m_frame;
     GiveUpUnheld();
-    std::erase_if(m_bigTurnings, [this](const auto& turning) { return turning.second + 1 < m_frame; });
     Evict();
 }
 
@@ -182,7 +198,7 @@ void PieceCache::Evict()
         auto it = m_entries.find(key);
         if (it != m_entries.end())
         {
-            m_bytes -= it->second.image.sizeInBytes();
+            m_bytes -= it->second.picture.Bytes();
             m_entries.erase(it);
         }
     }
@@ -200,7 +216,7 @@ void PieceCache::GiveUpUnheld()
             ++it;
             continue;
         }
-        m_bytes -= it->second.image.sizeInBytes();
+        m_bytes -= it->second.picture.Bytes();
         LruOf(it->first).erase(it->second.lru);
         it = m_entries.erase(it);
     }
@@ -222,26 +238,19 @@ void SvgPiece::PaintContent(QPainter& painter, const PaintContext&) const
 {
     if (!m_data || m_data->bounds.isEmpty())
         return;
-    const double scale = std::sqrt(std::abs(painter.worldTransform().determinant()));
-    const QImage image = PieceCache::Instance().Get(m_data, scale);
-    if (ShowsUprightAt(painter, m_data->bounds, image.size()))
-    {
-        CopyToScreen(painter, m_data->bounds, image);
-        return;
-    }
     const QTransform t = painter.worldTransform();
-    QPointF topLeft;
-    const QImage turned =
-        PieceCache::Instance().GetTurned(m_data, QTransform(t.m11(), t.m12(), t.m21(), t.m22(), 0, 0), topLeft);
-    if (turned.isNull())
+    const PiecePicture picture = PieceCache::Instance().Get(m_data, RasterScaleOf(t));
+    if (ShowsUprightAt(painter, m_data->bounds, picture.size))
     {
-        if (std::abs(t.determinant()) >= MIN_SCALE * MIN_SCALE)
-            DrawTurnedPicture(painter, m_data->bounds, image);
+        picture.CopyTo(painter, ScreenPixelOf(painter, m_data->bounds.topLeft()));
         return;
     }
+    QPointF topLeft;
+    const PiecePicture turned =
+        PieceCache::Instance().GetTurned(m_data, QTransform(t.m11(), t.m12(), t.m21(), t.m22(), 0, 0), topLeft);
     // The turned picture is copied as an upright one is, from where the piece's origin is shown.
     painter.setWorldTransform(QTransform::fromTranslate(t.dx(), t.dy()));
-    CopyToScreen(painter, QRectF(topLeft, turned.size()), turned);
+    turned.CopyTo(painter, ScreenPixelOf(painter, topLeft));
 }
 
 } // namespace platform

@@ -3,14 +3,15 @@
 // bounded cache that every instance of the piece shares; moving it only redraws the picture.
 
 #include "platform/display/DisplayObject.h"
+#include "platform/display/PiecePicture.h"
 
 #include <QByteArray>
 #include <QImage>
 
 #include <atomic>
 #include <list>
-#include <map>
 #include <memory>
+#include <unordered_map>
 
 namespace platform
 {
@@ -56,13 +57,15 @@ public:
     static constexpr qint64 DEFAULT_BUDGET = SCREENS_KEPT * 640LL * 1136 * 4;
     static PieceCache& Instance();
     // The piece drawn at this scale (device pixels per unit), from the cache or freshly rasterised.
-    QImage Get(const std::shared_ptr<const PieceData>& piece, double scale);
+    PiecePicture Get(const std::shared_ptr<const PieceData>& piece, double scale);
     // The piece as a turned, mirrored or unevenly scaled painter shows it, by the transform's linear part: a
     // picture of what it covers on the screen, whose top left lies at `topLeft` from where the piece's origin is
     // shown. Turnings are kept in steps small enough not to show, so that an arm swinging through its loop is
     // drawn turned once for each step and copied from then on: drawing pictures turned, frame after frame, was most
-    // of the cost of any scene of moving characters.
-    QImage GetTurned(const std::shared_ptr<const PieceData>& piece, const QTransform& linear, QPointF& topLeft);
+    // of the cost of any scene of moving characters. A turning is kept from the first frame that shows it, whatever
+    // its size: clips advance at half the rate frames are shown, so every pose is shown at least twice, and one turned
+    // draw with two copies costs less than two turned draws.
+    PiecePicture GetTurned(const std::shared_ptr<const PieceData>& piece, const QTransform& linear, QPointF& topLeft);
     void SetBudget(qint64 bytes);
     // A frame is about to be painted: what the frames before the last one showed, and this one does not, may go.
     void BeginFrame();
@@ -70,6 +73,8 @@ public:
     void FitToScreen(QSize devicePixels);
     qint64 Bytes() const { return m_bytes; }
     int Rasterisations() const { return m_rasterisations; }
+    // How many turned pictures have been made from upright ones.
+    int Turnings() const { return m_turnings; }
     void Clear();
     // A node that showed the piece has gone and it was the last: its pictures may go once this frame is painted.
     void NoteUnheld() { m_unheld = true; }
@@ -81,12 +86,16 @@ private:
         int bucket;
         // The turning, in steps: all 0 for the upright picture.
         int turn11 = 0, turn12 = 0, turn21 = 0, turn22 = 0;
-        auto operator<=>(const Key&) const = default;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash
+    {
+        size_t operator()(const Key& key) const;
     };
     struct Entry
     {
         std::weak_ptr<const PieceData> owner;
-        QImage image;
+        PiecePicture picture;
         std::list<Key>::iterator lru;
         QPointF topLeft;
         quint64 shownInFrame = 0;
@@ -95,21 +104,22 @@ private:
     const Entry* Find(const Key& key, const std::shared_ptr<const PieceData>& piece);
     // Whether the least lately shown picture of the list may go.
     bool MayGive(const std::list<Key>& lru) const;
-    void Keep(const Key& key, const std::shared_ptr<const PieceData>& piece, const QImage& image, QPointF topLeft);
+    void Keep(const Key& key, const std::shared_ptr<const PieceData>& piece, const PiecePicture& picture,
+              QPointF topLeft);
     static bool IsTurned(const Key& key) { return key.turn11 || key.turn12 || key.turn21 || key.turn22; }
     std::list<Key>& LruOf(const Key& key) { return IsTurned(key) ? m_turnedLru : m_lru; }
     void Evict();
     void GiveUpUnheld();
-    std::map<Key, Entry> m_entries;
+    // Looked up for every piece of every frame: by hash rather than down a tree of keys.
+    std::unordered_map<Key, Entry, KeyHash> m_entries;
     std::list<Key> m_lru;
     // Turned pictures give way first when room is needed: one is made again from its upright picture by a single
     // turned draw, while an upright one costs a rasterisation of its drawing.
     std::list<Key> m_turnedLru;
-    // The turnings of pieces too big to keep every step of their swing, by the frame each was last asked for.
-    std::map<Key, quint64> m_bigTurnings;
     qint64 m_bytes = 0;
     qint64 m_budget = DEFAULT_BUDGET;
     int m_rasterisations = 0;
+    int m_turnings = 0;
     quint64 m_frame = 0;
     std::atomic<bool> m_unheld = false;
 };

@@ -168,6 +168,8 @@ TEST_F(RecordAMessageMainTest, RefreshRebuildsPlaybackInPlaceWithTheNewMessages)
     const int ssid = OpenCardInPlayback();
     LoadVoicesAndShowControls();
     const auto scene = Experience()->Scene();
+    // Held, so that the new scene cannot be made where the old one was and pass for it.
+    const auto heldScene = scene->weak_from_this();
     FriendAddsAMessage(ssid);
 
     Experience()->RefreshClickedOnPlayback();
