@@ -251,3 +251,26 @@ TEST_F(SvgPieceTest, APieceThatNoNodeShowsAnyMoreGivesUpItsPicturesAtTheNextFram
     m_stage->RenderImage();
     EXPECT_EQ(Rasterised(), 3);
 }
+
+TEST_F(SvgPieceTest, ABigPieceOfOneColourKeepsThatColourAndIsFilled)
+{
+    constexpr double SCREENFUL = 3.5; // 280 px a side on a stage shown at twice its size
+    constexpr double DEVICE_SCALE = 2;
+    auto piece = Show(Piece(Qt::blue), {10, 10});
+    piece->SetScale(SCREENFUL);
+    const QImage upright = m_stage->RenderImage(DEVICE_SCALE);
+    EXPECT_LT(Cache().Bytes(), 64);
+    for (const QPoint inside : {QPoint(20, 20), QPoint(299, 20), QPoint(20, 299), QPoint(299, 299)})
+        EXPECT_EQ(upright.pixelColor(inside), QColor(Qt::blue)) << inside.x() << "," << inside.y();
+    for (const QPoint outside : {QPoint(19, 150), QPoint(300, 150), QPoint(150, 19), QPoint(150, 300)})
+        EXPECT_EQ(upright.pixelColor(outside), m_stage->Background()) << outside.x() << "," << outside.y();
+
+    piece->SetPosition(75, 5); // turned, all of it on the stage
+    piece->SetRotation(30);
+    const QImage turned = m_stage->RenderImage(DEVICE_SCALE);
+    const QTransform shown = piece->StageTransform() * QTransform::fromScale(DEVICE_SCALE, DEVICE_SCALE);
+    for (const QPointF inside : {QPointF(3, 3), QPointF(37, 3), QPointF(37, 37), QPointF(3, 37)})
+        EXPECT_EQ(turned.pixelColor(shown.map(inside).toPoint()), QColor(Qt::blue));
+    for (const QPointF outside : {QPointF(-2, 20), QPointF(42, 20), QPointF(20, -2), QPointF(20, 42)})
+        EXPECT_EQ(turned.pixelColor(shown.map(outside).toPoint()), m_stage->Background());
+}

@@ -1,5 +1,7 @@
 #include "platform/display/PiecePicture.h"
 
+#include "platform/display/TurnedPicture.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -15,6 +17,23 @@ constexpr int BAND_ROWS = 32;
 // this many pixels for each copy beyond the first: a copy has a cost of its own, about that of copying these.
 constexpr double WORTH_BANDS = 0.8;
 constexpr qint64 PIXELS_A_COPY = 2048;
+// A picture this big or bigger is worth a look at whether it is all one colour: a plain backdrop the size of a screen
+// would otherwise be kept as a screenful of one pixel.
+constexpr qint64 SOLID_WORTH_PIXELS = 256 * 256;
+
+bool IsOneOpaqueColour(const QImage& image)
+{
+    const QRgb first = image.pixel(0, 0);
+    if (qAlpha(first) != 255)
+        return false;
+    for (int y = 0; y < image.height(); ++y)
+    {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        if (std::any_of(line, line + image.width(), [first](QRgb pixel) { return pixel != first; }))
+            return false;
+    }
+    return true;
+}
 
 // The painted columns of each row, first and last; a row with none has first > last.
 struct RowSpan
@@ -66,6 +85,13 @@ PiecePicture PiecePicture::Of(const QImage& whole)
     if (top < 0)
         return picture;
     const QRect kept = QRect(QPoint(left, top), QPoint(right, bottom)).adjusted(-1, -1, 1, 1) & whole.rect();
+    if (kept == whole.rect() && static_cast<qint64>(whole.width()) * whole.height() >= SOLID_WORTH_PIXELS &&
+        IsOneOpaqueColour(whole))
+    {
+        picture.image = whole.copy(0, 0, 1, 1);
+        picture.solid = true;
+        return picture;
+    }
     picture.offset = kept.topLeft();
     picture.image = kept == whole.rect() ? whole : whole.copy(kept);
 
@@ -98,6 +124,8 @@ PiecePicture PiecePicture::Of(const QImage& whole)
 
 QRectF PiecePicture::PartOf(const QRectF& whole) const
 {
+    if (solid)
+        return whole;
     const double sx = whole.width() / size.width();
     const double sy = whole.height() / size.height();
     return {whole.left() + offset.x() * sx, whole.top() + offset.y() * sy, image.width() * sx, image.height() * sy};
@@ -108,11 +136,24 @@ void PiecePicture::CopyTo(QPainter& painter, QPoint topLeft) const
     if (image.isNull())
         return;
     const QPoint at = topLeft + offset;
-    if (bands.isEmpty())
+    if (solid)
+        painter.fillRect(QRect(at, size), QColor::fromRgba(image.pixel(0, 0)));
+    else if (bands.isEmpty())
         painter.drawImage(at, image);
     else
         for (const QRect& band : bands)
             painter.drawImage(at + band.topLeft(), image, band);
+}
+
+void PiecePicture::DrawTurned(QPainter& painter, const QRectF& whole) const
+{
+    if (!solid)
+        return DrawTurnedPicture(painter, PartOf(whole), image);
+    // Without smoothing, as a turned picture is drawn: its edge is where the picture ends.
+    const bool antialiased = painter.testRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.fillRect(whole, QColor::fromRgba(image.pixel(0, 0)));
+    painter.setRenderHint(QPainter::Antialiasing, antialiased);
 }
 
 } // namespace platform

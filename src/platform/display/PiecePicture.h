@@ -24,6 +24,8 @@ struct PiecePicture
     QSize size;
     // Parts of `image` that together hold every painted pixel; empty when it is copied whole.
     QList<QRect> bands;
+    // A big picture of one opaque colour, a plain backdrop, keeps one pixel of it in `image` and is filled.
+    bool solid = false;
 
     // The kept form of a freshly drawn picture.
     static PiecePicture Of(const QImage& whole);
@@ -32,6 +34,8 @@ struct PiecePicture
     QRectF PartOf(const QRectF& whole) const;
     // Copies the painted part to the device pixel for pixel, the whole picture's top left at `topLeft`.
     void CopyTo(QPainter& painter, QPoint topLeft) const;
+    // Draws it through the painter's transform, turned or scaled, the whole picture covering `whole`.
+    void DrawTurned(QPainter& painter, const QRectF& whole) const;
 };
 
 } // namespace platform

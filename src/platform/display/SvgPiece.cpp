@@ -160,7 +160,7 @@ PiecePicture PieceCache::GetTurned(const std::shared_ptr<const PieceData>& piece
     {
         QPainter p(&image);
         p.setTransform(turned * QTransform::fromTranslate(-shown.left(), -shown.top()));
-        DrawTurnedPicture(p, upright.PartOf(piece->bounds), upright.image);
+        upright.DrawTurned(p, piece->bounds);
     }
     ++m_turnings;
     topLeft = shown.topLeft();
