@@ -19,7 +19,6 @@
 namespace
 {
 constexpr int BAD_USAGE = 2;
-const QSize DEFAULT_STAGE(640, 1136);
 
 int Refuse(const QString& line)
 {
@@ -65,8 +64,10 @@ int main(int argc, char** argv)
     const QCommandLineOption settings(QStringLiteral("settings"),
                                       QStringLiteral("INI file of accounts, keys and addresses."),
                                       QStringLiteral("FILE"));
-    const QCommandLineOption size(QStringLiteral("size"), QStringLiteral("The stage, WxH (640x1136)."),
-                                  QStringLiteral("WxH"), QStringLiteral("640x1136"));
+    const QString artSize =
+        QStringLiteral("%1x%2").arg(platform::Stage::ART_SIZE.width()).arg(platform::Stage::ART_SIZE.height());
+    const QCommandLineOption size(QStringLiteral("size"), QStringLiteral("The stage, WxH (%1).").arg(artSize),
+                                  QStringLiteral("WxH"), artSize);
     const QCommandLineOption platformOption(QStringLiteral("platform"),
                                             QStringLiteral("android or ios: the platform that the runtime reports."),
                                             QStringLiteral("NAME"));
@@ -91,7 +92,7 @@ int main(int argc, char** argv)
 
     const auto stageSize = ParseSize(parser.value(size));
     if (!stageSize)
-        return Refuse(QStringLiteral("--size takes WIDTHxHEIGHT, for example 640x1136"));
+        return Refuse(QStringLiteral("--size takes WIDTHxHEIGHT, for example %1").arg(artSize));
 
     if (parser.isSet(platformOption))
     {

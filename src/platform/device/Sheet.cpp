@@ -1,6 +1,7 @@
 #include "platform/device/Sheet.h"
 
 #include "platform/display/Shape.h"
+#include "platform/display/Stage.h"
 
 #include <algorithm>
 
@@ -20,7 +21,7 @@ constexpr double ACCENT_TOP = 14;
 constexpr double OUTLINE_WIDTH = 3;
 // The card is laid out on a stage this wide and scaled to the real one, as the app's screens are, so that a small
 // stage gets a small card rather than one whose buttons run off its bottom.
-constexpr double LAYOUT_WIDTH = 640;
+constexpr double LAYOUT_WIDTH = Stage::ART_SIZE.width();
 } // namespace
 
 Sheet::Ptr Sheet::Create(QSizeF stageSize, const QString& title)
@@ -143,8 +144,8 @@ void Sheet::Finish()
                               ACCENT_HEIGHT / 2);
     m_card->AddChildAt(background, 0);
     // As wide as the stage allows, and never taller than it.
-    const double scale = std::min(m_stageSize.width() / LAYOUT_WIDTH,
-                                  m_stageSize.height() / (cardHeight + SHADOW_OFFSET + 2 * MARGIN));
+    const double scale =
+        std::min(m_stageSize.width() / LAYOUT_WIDTH, m_stageSize.height() / (cardHeight + SHADOW_OFFSET + 2 * MARGIN));
     m_card->SetScale(scale);
     m_card->SetPosition((m_stageSize.width() - cardWidth * scale) / 2,
                         std::max(MARGIN * scale, (m_stageSize.height() - cardHeight * scale) / 2));

@@ -18,6 +18,9 @@ class Stage : public DisplayContainer
 {
 public:
     using Ptr = std::shared_ptr<Stage>;
+    // The stage the art is drawn for: every drawn clip is in its pixels, and the app's stage is this unless told
+    // otherwise.
+    static constexpr QSize ART_SIZE{640, 1136};
 
     static Ptr Create(QSize size);
     explicit Stage(QSize size);

@@ -4,6 +4,7 @@
 
 #include "platform/display/DisplayObject.h"
 #include "platform/display/PiecePicture.h"
+#include "platform/display/Stage.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -54,7 +55,8 @@ class PieceCache
 public:
     // A few screens of the default stage at one byte-quad a pixel, until the window sets its own.
     static constexpr int SCREENS_KEPT = 8;
-    static constexpr qint64 DEFAULT_BUDGET = SCREENS_KEPT * 640LL * 1136 * 4;
+    static constexpr qint64 DEFAULT_BUDGET =
+        SCREENS_KEPT * qint64(Stage::ART_SIZE.width()) * Stage::ART_SIZE.height() * 4;
     static PieceCache& Instance();
     // The piece drawn at this scale (device pixels per unit), from the cache or freshly rasterised.
     PiecePicture Get(const std::shared_ptr<const PieceData>& piece, double scale);

@@ -23,7 +23,8 @@ void LoginUI::Build()
     m_loginMC->SetPosition(FullWidth() / 2, 0);
     if (const auto title = controls::Part(m_loginMC, QStringLiteral("TitleBanner")))
     {
-        const double scale = std::min(FullWidth() / ART_WIDTH, FullHeight() / ART_HEIGHT);
+        // Drawn for the art's stage; on a smaller screen it shrinks to fit, as the image and buttons do.
+        const double scale = std::min(FullWidth() / Stage::ART_SIZE.width(), FullHeight() / Stage::ART_SIZE.height());
         title->SetScaleX(scale);
         title->SetScaleY(scale);
     }

@@ -13,9 +13,6 @@ public:
     // Shares of the screen's height (the button holder and the image).
     static constexpr double BUTTON_HOLDER_HEIGHT_PERCENT = 22;
     static constexpr double IMAGE_HEIGHT_PERCENT = 48.24;
-    // The stage the title banner is drawn for; on a smaller screen it shrinks to fit, as the image and buttons do.
-    static constexpr double ART_WIDTH = 640;
-    static constexpr double ART_HEIGHT = 1136;
     static constexpr int IMAGE_REST_FRAME = 1;
     static constexpr int IMAGE_FIRST_PLAYING_FRAME = 2;
 
