@@ -246,11 +246,19 @@ std::optional<QSize> ImageLoader::ShownPixels(const Target& target, QSize own)
         return std::nullopt;
     const QSizeF box = *target.options.size * stage->DeviceScale();
     // In the picture's own proportions, at least as big as what is shown of it.
-    QSizeF shown = QSizeF(own).scaled(box, Qt::KeepAspectRatioByExpanding);
-    if (target.options.stretch == Stretch::Fit)
+    QSizeF shown;
+    switch (target.options.stretch)
+    {
+    case Stretch::Fill:
+        shown = QSizeF(own).scaled(box, Qt::KeepAspectRatioByExpanding);
+        break;
+    case Stretch::Fit:
         shown = QSizeF(own).scaled(box, Qt::KeepAspectRatio);
-    else if (target.options.stretch == Stretch::Width)
+        break;
+    case Stretch::Width:
         shown = QSizeF(own) * (box.width() / own.width());
+        break;
+    }
     return QSize(static_cast<int>(std::ceil(shown.width())), static_cast<int>(std::ceil(shown.height())));
 }
 
