@@ -3,6 +3,7 @@
 #include "AnalyticsLines.h"
 #include "ProxyFixture.h"
 
+#include "core/entries/FacebookEntry.h"
 #include "core/ui/overlays/LoadingUI.h"
 #include "core/ui/overlays/NotificationsUI.h"
 #include "core/ui/overlays/RetryUI.h"
@@ -17,6 +18,8 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
+
+#include <algorithm>
 
 #include <fcntl.h>
 #include <linux/fs.h>
@@ -464,6 +467,20 @@ protected:
     LoginUI* Screen() const { return Hub().Screens()->Login(); }
     void Back() { m_stage->KeyDown(Qt::Key_Back, {}); }
 
+    // Started for one of the seeded people, the app is logged in as her, and she is no friend of her own.
+    inline static const QString ELENA = QStringLiteral("1005");
+    void StartedAsElena(const QString& named)
+    {
+        StartBehindProxy(true, named);
+        ASSERT_TRUE(WaitUntil([&] { return m_proxy.Answered(QStringLiteral("registeruserfriends")).size() == 1; }));
+        EXPECT_EQ(Store().LocalUserFBEntry()->FBID(), ELENA);
+        EXPECT_EQ(platform::HeldLogin::Load()->personId, ELENA);
+        const auto& friends = *Store().FacebookFriendsList();
+        EXPECT_EQ(friends.size(), 11u);
+        EXPECT_TRUE(std::none_of(friends.begin(), friends.end(),
+                                 [](const FacebookEntry::Ptr& entry) { return entry->FBID() == ELENA; }));
+    }
+
     int m_iExits = 0;
 };
 } // namespace
@@ -475,6 +492,16 @@ TEST_F(StartedForAPersonTest, ThePersonIsLoggedInByTheFirstLoginStateAndTheRoadG
     EXPECT_EQ(m_proxy.Count(QStringLiteral("/people/login")), 1);
     EXPECT_EQ(RecordingProxy::AsMap(m_proxy.Sent(QStringLiteral("/people/login")).front()).value("name"), PERSON);
     EXPECT_EQ(m_proxy.Count(QStringLiteral("register")), 1);
+}
+
+TEST_F(StartedForAPersonTest, AListedPersonNamedInAnyCaseIsThatPersonAndNotAmongHerFriends)
+{
+    StartedAsElena(QStringLiteral("elena ROSSI"));
+}
+
+TEST_F(StartedForAPersonTest, AListedPersonIsNamedByHerIdToo)
+{
+    StartedAsElena(ELENA);
 }
 
 TEST_F(StartedForAPersonTest, ARefusedLoginShowsTheFailedPanelAndTwoBackKeysEndTheApp)
