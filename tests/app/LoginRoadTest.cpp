@@ -269,10 +269,13 @@ TEST_F(LoginRoadTest, ALateProfileAfterALogoutRegistersNobody)
     EXPECT_TRUE(Store().AccessToken().isEmpty());
 
     m_proxy.Release();
-    WaitUntil([] { return false; }, 300);
+    EXPECT_TRUE(Screen()->IsLoginButtonArmed());
+    // The login sheet lists the people from an answer asked for after the late profile was sent on.
+    TapPart(QStringLiteral("LoginButton"));
+    ASSERT_TRUE(WaitUntil([&] { return m_stage->FindByName(QStringLiteral("loginSheet")) != nullptr; }));
     EXPECT_EQ(m_proxy.Count(QStringLiteral("register")), 0);
     EXPECT_EQ(State(), FSMManager::LOGIN_STATE);
-    EXPECT_TRUE(Screen()->IsLoginButtonArmed());
+    EXPECT_FALSE(Overlays().IsLoadingScreenOpen());
 }
 
 TEST_F(LoginRoadTest, AProfileWithoutAUserIsAFailedReadThatLogsOut)
