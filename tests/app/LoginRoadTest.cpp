@@ -507,6 +507,28 @@ TEST_F(StartedForAPersonTest, AListedPersonIsNamedByHerIdToo)
     StartedAsElena(ELENA);
 }
 
+TEST_F(StartedForAPersonTest, ALoginHeldForThePersonNamedIsKeptByHerIdOrHerNameInAnyCase)
+{
+    StartedAsElena(QStringLiteral("Elena Rossi"));
+    for (const QString& named : {ELENA, QStringLiteral("ELENA ROSSI")})
+    {
+        SCOPED_TRACE(named.toStdString());
+        m_document.reset();
+        m_stage.reset();
+        auto settings = AppSettings::Defaults(QUrl(m_proxy.Url()));
+        settings.loginAs = named;
+        StartApp(settings);
+        ASSERT_TRUE(WaitUntil(
+            [&]
+            {
+                Advance(0);
+                return State() == FSMManager::MAINMENU_STATE;
+            }));
+        EXPECT_EQ(m_proxy.Count(QStringLiteral("/people/login")), 1);
+        EXPECT_EQ(Store().LocalUserFBEntry()->FBID(), ELENA);
+    }
+}
+
 TEST_F(StartedForAPersonTest, ARefusedLoginShowsTheFailedPanelAndTwoBackKeysEndTheApp)
 {
     m_proxy.FailNext(QStringLiteral("/people/login"), 1);
