@@ -56,7 +56,7 @@ TEST_F(StageWindowTest, NothingBeatsWhileTheWindowIsMinimisedOrHidden)
     EXPECT_EQ(beats, hidden);
 }
 
-TEST_F(StageWindowTest, AChangeIsShownOnceTheWaitingEventsAreHandledAndNothingElseIsPainted)
+TEST_F(StageWindowTest, AFrameOfAnAnimationIsShownOnceTheWaitingEventsAreHandledAndNothingElseIsPainted)
 {
     const auto stage = Stage::Create(QSize(200, 200));
     StageWindow window(stage);
@@ -75,9 +75,11 @@ TEST_F(StageWindowTest, AChangeIsShownOnceTheWaitingEventsAreHandledAndNothingEl
     const int stillPaints = still->Paints();
     const int shownBefore = shown;
 
-    // A beat of an animation changes a node: what is posted paints it, with no timer of the window system's to wait
-    // for, and the frame reaches the screen.
-    changing->SetColor(Qt::red);
+    // A beat of an animation changes the node: what the beat posted paints it, with no timer of the window system's
+    // to wait for, and the frame reaches the screen.
+    const auto token = std::make_shared<char>(0);
+    Ticker::Motion().Subscribe(token, [&] { changing->SetColor(Qt::red); });
+    Advance(static_cast<qint64>(Ticker::Motion().FrameMs()) + 1);
     QCoreApplication::sendPostedEvents();
     EXPECT_EQ(changing->Paints(), changingPaints + 1);
     EXPECT_EQ(shown, shownBefore + 1);
@@ -87,5 +89,9 @@ TEST_F(StageWindowTest, AChangeIsShownOnceTheWaitingEventsAreHandledAndNothingEl
     stage->RenderNow();
     EXPECT_EQ(changing->Paints(), changingPaints + 2);
     EXPECT_EQ(shown, shownBefore + 2);
+
+    // A change outside a beat (an answer, a tap) is shown at the window system's next frame.
+    changing->SetColor(Qt::yellow);
+    ASSERT_TRUE(WaitUntil([&] { return changing->Paints() == changingPaints + 3; }));
     EXPECT_EQ(still->Paints(), stillPaints);
 }

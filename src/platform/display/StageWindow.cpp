@@ -33,7 +33,9 @@ StageWindow::StageWindow(Stage::Ptr stage) : m_stage(std::move(stage))
     m_backingStore = std::make_unique<QBackingStore>(this);
     setTitle(QStringLiteral("Vemblo Rorir"));
     setFlag(Qt::WindowMaximizeButtonHint, false);
-    m_stage->m_onNeedsPaint = [this] { PaintSoon(); };
+    // A frame of an animation is shown at once, paced by the animation's clock. Anything else waits for the window
+    // system's next frame, so that the answers and input that come close together are shown in one paint.
+    m_stage->m_onNeedsPaint = [this] { Ticker::InABeat() ? PaintSoon() : requestUpdate(); };
     m_stage->m_onPaintNow = [this] { PaintDamage(); };
     m_stage->m_onSoftKeyboard = [](bool show)
     {

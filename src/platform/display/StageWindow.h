@@ -3,9 +3,9 @@
 // and the first touch point are the finger; Escape and the Back key are the back key; minimising the window sends
 // the app to the background, and while it is hidden or minimised nothing in it animates.
 //
-// It paints into a backing store of its own, as soon as the stage has something to show: a frame that a beat of
-// the animation clock changed is on the screen before the event loop sleeps again, with no second timer of the
-// window system's in between, and only what changed is painted and shown.
+// It paints into a backing store of its own: a frame that a beat of the animation clock changed is on the screen
+// before the event loop sleeps again, with no timer of the window system's in between, and only what changed is
+// painted and shown.
 
 #include "platform/display/Stage.h"
 
