@@ -11,6 +11,7 @@
 #include "platform/display/Stage.h"
 #include "platform/motion/Scheduler.h"
 
+#include <QFontMetricsF>
 #include <QJsonDocument>
 #include <QTimeZone>
 
@@ -208,6 +209,26 @@ TEST_F(DashboardUITest, TheLineUnderTheNameTellsWhoAddedTheLastMessageUnlessTheC
     EXPECT_FALSE(controls::Text(RowNamed("CUSTOM"), "UserUpdated")->IsHtml());
     EXPECT_EQ(line("BROKEN"), "Ann0 L. created the card");
     EXPECT_EQ(controls::Text(RowNamed("THREE"), "NumberUpdated")->Text(), "3");
+}
+
+TEST_F(DashboardUITest, ACountOfManyFiguresIsShownWholeInItsRow)
+{
+    // Eights are the widest figures.
+    constexpr int LIKES = 888;
+    QJsonArray likes;
+    for (int i = 0; i < LIKES; ++i)
+        likes.append(QJsonObject{{"fbid", QString::number(2000 + i)}, {"fname", "Liker"}, {"lname", "Many"}});
+    QJsonObject card = Card(1, "Popular", "active", 12);
+    card["likes"] = QString::fromUtf8(QJsonDocument(likes).toJson(QJsonDocument::Compact));
+    Receive({card});
+    for (const auto& [field, shown] : {std::pair{"LikeCounter", "888"}, std::pair{"NumberUpdated", "12"}})
+    {
+        const auto count = controls::Text(RowNamed("POPULAR"), field);
+        EXPECT_EQ(count->DrawnText(), shown) << field;
+        QFont drawn = count->EffectiveFont();
+        drawn.setPixelSize(static_cast<int>(count->ShownTextSize()));
+        EXPECT_LE(QFontMetricsF(drawn).horizontalAdvance(QString::fromLatin1(shown)), count->Box().width()) << field;
+    }
 }
 
 TEST_F(DashboardUITest, TheTimeOfTheLastChangeIsTheTimeOfDayForTodayAndTheDayOtherwise)
