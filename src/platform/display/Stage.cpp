@@ -7,6 +7,7 @@
 #include <QPainterPath>
 
 #include <cmath>
+#include <limits>
 #include <unordered_set>
 
 namespace platform
@@ -25,6 +26,9 @@ constexpr double CACHE_SCALE_STEP = 1.0 / 32;
 constexpr size_t MAX_DIRTY_NODES = 512;
 // A rectangle as a path: its first corner, the other three and the first again.
 constexpr int RECT_PATH_ELEMENTS = 5;
+// What a walk over the tree for one more rectangle costs, in pixels blended: a walk of the playback scene's tree took
+// 15-23 us, the time of 19-23 k of its pixels.
+constexpr qint64 PIXELS_A_RECT = 16384;
 
 // The hit target below a node, or none. A node that takes no input lets the point through to what lies below.
 DisplayObject* HitTest(const DisplayObject& node, QPointF stagePos)
@@ -66,22 +70,28 @@ QRectF ThroughMasks(const DisplayObject& node, QRectF rect)
     return rect;
 }
 
-// The damaged rectangles of one fold, overlapping ones merged as they come. A region union for each of hundreds of
-// moving nodes cost a fifth of a frame; a few rectangles make a region at once. A frame that damages more places
-// than MAX_RECTS repaints the rectangle around them all.
+// Damaged rectangles, joined as they come when they overlap or when the rectangle around two covers at most
+// `joinWithin` more pixels than they do apart. The damage of a fold joins only those that overlap, so that it tells
+// where the frame changed; painting joins more (see Render). A frame that changes more places than MAX_RECTS joins
+// those that cost least to join until that many are left: a region union for each of hundreds of moving nodes cost a
+// fifth of a frame.
 class DamageRects
 {
 public:
     static constexpr size_t MAX_RECTS = 8;
 
+    // Only what lies within `shown` can be painted: a part of a strip waiting beside the stage damages nothing.
+    DamageRects(QRect shown, qint64 joinWithin) : m_shown(shown), m_joinWithin(joinWithin) {}
+
     void Add(QRect rect)
     {
+        rect &= m_shown;
         if (rect.isEmpty())
             return;
-        // A merged rectangle may now reach others, so merging goes on until it meets none.
+        // A merged rectangle may now be worth merging with others, so merging goes on until it meets none.
         for (size_t i = 0; i < m_rects.size();)
         {
-            if (!m_rects[i].intersects(rect))
+            if (!m_rects[i].intersects(rect) && CostOfMerging(m_rects[i], rect) > m_joinWithin)
             {
                 ++i;
                 continue;
@@ -92,18 +102,43 @@ public:
             i = 0;
         }
         m_rects.push_back(rect);
-        if (m_rects.size() <= MAX_RECTS)
-            return;
-        QRect all;
-        for (const QRect& r : m_rects)
-            all = all.united(r);
-        m_rects.assign(1, all);
+        while (m_rects.size() > MAX_RECTS)
+            MergeCheapestPair();
     }
     const std::vector<QRect>& Rects() const { return m_rects; }
 
 private:
+    static qint64 AreaOf(const QRect& r) { return static_cast<qint64>(r.width()) * r.height(); }
+    // The pixels that painting the two as one blends beyond painting each.
+    static qint64 CostOfMerging(const QRect& a, const QRect& b) { return AreaOf(a.united(b)) - AreaOf(a) - AreaOf(b); }
+    void MergeCheapestPair()
+    {
+        size_t first = 0, second = 1;
+        qint64 cheapest = std::numeric_limits<qint64>::max();
+        for (size_t i = 0; i < m_rects.size(); ++i)
+            for (size_t j = i + 1; j < m_rects.size(); ++j)
+                if (const qint64 cost = CostOfMerging(m_rects[i], m_rects[j]); cost < cheapest)
+                {
+                    cheapest = cost;
+                    first = i;
+                    second = j;
+                }
+        m_rects[first] = m_rects[first].united(m_rects[second]);
+        m_rects[second] = m_rects.back();
+        m_rects.pop_back();
+    }
+
+    QRect m_shown;
+    qint64 m_joinWithin;
     std::vector<QRect> m_rects;
 };
+
+// The pixels a painted rectangle may touch: antialiased edges reach into the pixel beyond. Nothing for nothing: a
+// node never painted has no place on the screen, not one at the stage's corner.
+QRect Widened(const QRectF& rect)
+{
+    return rect.isEmpty() ? QRect() : rect.toAlignedRect().adjusted(-1, -1, 1, 1);
+}
 
 // Narrows the painter's clip to a mask's shape. An upright rectangle, what nearly every mask is, clips as a
 // rectangle, under which pictures are still copied whole (see Render); a path clips line by line.
@@ -333,8 +368,8 @@ void Stage::FoldDirty()
     for (const auto& weak : m_dirty)
         if (const auto node = weak.lock())
             dirty.insert(node.get());
-    DamageRects rects;
     const QRect whole(QPoint(0, 0), m_size);
+    DamageRects rects(whole, 0);
     for (const auto& weak : m_dirty)
     {
         // Damage that holds the whole stage can hold no more: a screen sliding in, or a scene of many moving clips.
@@ -351,9 +386,9 @@ void Stage::FoldDirty()
         if (inDirty)
             continue;
         // Where it was painted is what its masks let through then, since a mask may have moved since.
-        rects.Add(node->LastPaintedRect().toAlignedRect().adjusted(-1, -1, 1, 1));
+        rects.Add(Widened(node->LastPaintedRect()));
         if (node->GetStage() == this)
-            rects.Add(ThroughMasks(*node, node->BoundsIn(nullptr)).toAlignedRect().adjusted(-1, -1, 1, 1));
+            rects.Add(Widened(ThroughMasks(*node, node->BoundsIn(nullptr))));
     }
     m_dirty.clear();
     ForgetMarks();
@@ -394,8 +429,14 @@ void Stage::Render(QPainter& painter, const PaintContext& context, const QRegion
     const QTransform base = painter.worldTransform();
     // One rectangle at a time: under a clip of one rectangle the painter copies a picture whole, while under a
     // clip of several it blends the picture line by line and, for a big one, hands the lines to other threads and
-    // waits for them, which cost more than the copying itself.
+    // waits for them, which cost more than the copying itself. But each rectangle painted walks the whole tree
+    // again and sets the painter up again, about what blending PIXELS_A_RECT pixels costs, so rectangles are joined
+    // where the one around them covers fewer more pixels than that; the rest stay apart, so that a flag waving at
+    // the top of a scene and a character talking at its bottom no longer repaint everything between them.
+    DamageRects rects(QRect(QPoint(0, 0), m_size), PIXELS_A_RECT);
     for (const QRect& r : area)
+        rects.Add(r);
+    for (const QRect& r : rects.Rects())
     {
         painter.save();
         painter.setClipRect(r);
