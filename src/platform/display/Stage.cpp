@@ -7,7 +7,6 @@
 #include <QPainterPath>
 
 #include <cmath>
-#include <limits>
 #include <unordered_set>
 
 namespace platform
@@ -72,9 +71,8 @@ QRectF ThroughMasks(const DisplayObject& node, QRectF rect)
 
 // Damaged rectangles, joined as they come when they overlap or when the rectangle around two covers at most
 // `joinWithin` more pixels than they do apart. The damage of a fold joins only those that overlap, so that it tells
-// where the frame changed; painting joins more (see Render). A frame that changes more places than MAX_RECTS joins
-// those that cost least to join until that many are left: a region union for each of hundreds of moving nodes cost a
-// fifth of a frame.
+// where the frame changed; painting joins more (see Render). Once there are MAX_RECTS, each new one joins the one that
+// costs least to join: a region union for each of hundreds of moving nodes cost a fifth of a frame.
 class DamageRects
 {
 public:
@@ -88,44 +86,50 @@ public:
         rect &= m_shown;
         if (rect.isEmpty())
             return;
-        // A merged rectangle may now be worth merging with others, so merging goes on until it meets none.
-        for (size_t i = 0; i < m_rects.size();)
+        for (;;)
         {
-            if (!m_rects[i].intersects(rect) && CostOfMerging(m_rects[i], rect) > m_joinWithin)
-            {
-                ++i;
-                continue;
-            }
-            rect = rect.united(m_rects[i]);
-            m_rects[i] = m_rects.back();
-            m_rects.pop_back();
-            i = 0;
+            JoinThoseWorthIt(rect);
+            if (m_rects.size() < MAX_RECTS)
+                break;
+            // No room: it joins the one that costs least to join, and the two may now be worth joining with others.
+            size_t cheapest = 0;
+            for (size_t i = 1; i < m_rects.size(); ++i)
+                if (CostOfJoining(m_rects[i], rect) < CostOfJoining(m_rects[cheapest], rect))
+                    cheapest = i;
+            rect = rect.united(m_rects[cheapest]);
+            Remove(cheapest);
         }
         m_rects.push_back(rect);
-        while (m_rects.size() > MAX_RECTS)
-            MergeCheapestPair();
     }
     const std::vector<QRect>& Rects() const { return m_rects; }
 
 private:
     static qint64 AreaOf(const QRect& r) { return static_cast<qint64>(r.width()) * r.height(); }
     // The pixels that painting the two as one blends beyond painting each.
-    static qint64 CostOfMerging(const QRect& a, const QRect& b) { return AreaOf(a.united(b)) - AreaOf(a) - AreaOf(b); }
-    void MergeCheapestPair()
+    static qint64 CostOfJoining(const QRect& a, const QRect& b) { return AreaOf(a.united(b)) - AreaOf(a) - AreaOf(b); }
+    void Remove(size_t i)
     {
-        size_t first = 0, second = 1;
-        qint64 cheapest = std::numeric_limits<qint64>::max();
-        for (size_t i = 0; i < m_rects.size(); ++i)
-            for (size_t j = i + 1; j < m_rects.size(); ++j)
-                if (const qint64 cost = CostOfMerging(m_rects[i], m_rects[j]); cost < cheapest)
-                {
-                    cheapest = cost;
-                    first = i;
-                    second = j;
-                }
-        m_rects[first] = m_rects[first].united(m_rects[second]);
-        m_rects[second] = m_rects.back();
+        m_rects[i] = m_rects.back();
         m_rects.pop_back();
+    }
+    // Joins the rectangle with those it overlaps or is worth joining; a joined one may now be worth joining with
+    // others, so joining goes on until it meets none.
+    void JoinThoseWorthIt(QRect& rect)
+    {
+        for (size_t i = 0; i < m_rects.size();)
+        {
+            // Two that do not overlap always cost something to join: only an allowance is worth working out.
+            const bool join =
+                m_rects[i].intersects(rect) || (m_joinWithin > 0 && CostOfJoining(m_rects[i], rect) <= m_joinWithin);
+            if (!join)
+            {
+                ++i;
+                continue;
+            }
+            rect = rect.united(m_rects[i]);
+            Remove(i);
+            i = 0;
+        }
     }
 
     QRect m_shown;
@@ -491,21 +495,13 @@ void Stage::PaintNode(QPainter& painter, const PaintContext& context, DisplayObj
         node.SetLastPaintedRect(shown);
         // Objects outside the area being painted, or outside their masks, are skipped.
         if (shown.intersects(area) && alpha > 0)
-        {
-            painter.setTransform(t * base);
-            painter.setOpacity(alpha);
-            node.PaintContent(painter, context);
-        }
+            PaintContentOf(painter, context, node, t * base, alpha);
     }
     else
     {
         QRectF painted;
         if (alpha > 0)
-        {
-            painter.setTransform(t * base);
-            painter.setOpacity(alpha);
-            node.PaintContent(painter, context);
-        }
+            PaintContentOf(painter, context, node, t * base, alpha);
         // Painting changes no node's children, so they are walked where they are.
         for (const auto& child : container->Children())
         {
@@ -517,6 +513,16 @@ void Stage::PaintNode(QPainter& painter, const PaintContext& context, DisplayObj
     }
     if (clips)
         painter.restore();
+}
+
+void Stage::PaintContentOf(QPainter& painter, const PaintContext& context, const DisplayObject& node,
+                           const QTransform& device, double opacity)
+{
+    painter.setOpacity(opacity);
+    if (node.PaintThrough(painter, context, device))
+        return;
+    painter.setTransform(device);
+    node.PaintContent(painter, context);
 }
 
 void Stage::PaintSubtreeInto(QPainter& painter, const PaintContext& context, DisplayObject& node,

@@ -236,21 +236,35 @@ SvgPiece::~SvgPiece()
 
 void SvgPiece::PaintContent(QPainter& painter, const PaintContext&) const
 {
+    // A copy: the painter's transform is reset for the copy.
+    CopyThrough(painter, QTransform(painter.worldTransform()));
+}
+
+bool SvgPiece::PaintThrough(QPainter& painter, const PaintContext&, const QTransform& device) const
+{
+    CopyThrough(painter, device);
+    return true;
+}
+
+void SvgPiece::CopyThrough(QPainter& painter, const QTransform& t) const
+{
     if (!m_data || m_data->bounds.isEmpty())
         return;
-    const QTransform t = painter.worldTransform();
     const PiecePicture picture = PieceCache::Instance().Get(m_data, RasterScaleOf(t));
-    if (ShowsUprightAt(painter, m_data->bounds, picture.size))
+    if (ShowsUprightAt(t, m_data->bounds, picture.size))
     {
-        picture.CopyTo(painter, ScreenPixelOf(painter, m_data->bounds.topLeft()));
+        const QPointF at = t.map(m_data->bounds.topLeft());
+        ToDevicePixels(painter);
+        picture.CopyTo(painter, QPoint(qRound(at.x()), qRound(at.y())));
         return;
     }
     QPointF topLeft;
     const PiecePicture turned =
         PieceCache::Instance().GetTurned(m_data, QTransform(t.m11(), t.m12(), t.m21(), t.m22(), 0, 0), topLeft);
     // The turned picture is copied as an upright one is, from where the piece's origin is shown.
-    painter.setWorldTransform(QTransform::fromTranslate(t.dx(), t.dy()));
-    turned.CopyTo(painter, ScreenPixelOf(painter, topLeft));
+    const QPointF at = QPointF(t.dx(), t.dy()) + topLeft;
+    ToDevicePixels(painter);
+    turned.CopyTo(painter, QPoint(qRound(at.x()), qRound(at.y())));
 }
 
 } // namespace platform

@@ -137,8 +137,12 @@ public:
     const std::shared_ptr<const PieceData>& Data() const { return m_data; }
     QRectF ContentBounds() const override { return m_data ? m_data->bounds : QRectF(); }
     void PaintContent(QPainter& painter, const PaintContext& context) const override;
+    bool PaintThrough(QPainter& painter, const PaintContext& context, const QTransform& device) const override;
 
 private:
+    // Copies the piece's picture, upright or turned as `device` shows it, to the whole device pixel where it lies.
+    void CopyThrough(QPainter& painter, const QTransform& device) const;
+
     std::shared_ptr<const PieceData> m_data;
 };
 
