@@ -59,6 +59,8 @@ struct Scene
     QImage screen{STAGE_SIZE, QImage::Format_ARGB32_Premultiplied};
     int frame = 0;
     int message = 0;
+    // Pixels of the stage found damaged, over all frames painted.
+    qint64 damaged = 0;
 
     Scene()
     {
@@ -119,7 +121,10 @@ struct Scene
         }
         clock->Advance(FRAME_MS);
         QPainter painter(&screen);
-        stage->Render(painter, PaintContext{}, stage->CollectDamage());
+        const QRegion damage = stage->CollectDamage();
+        for (const QRect& r : damage)
+            damaged += static_cast<qint64>(r.width()) * r.height();
+        stage->Render(painter, PaintContext{}, damage);
     }
 };
 
@@ -133,6 +138,7 @@ void PlaybackSceneFrame(benchmark::State& state)
     }
     const int rasterised = PieceCache::Instance().Rasterisations();
     const int turned = PieceCache::Instance().Turnings();
+    const qint64 damaged = scene.damaged;
     double worst = 0;
     for (auto _ : state)
     {
@@ -142,12 +148,15 @@ void PlaybackSceneFrame(benchmark::State& state)
         worst = std::max(worst, static_cast<double>(timer.nsecsElapsed()) / 1e6);
     }
     state.counters["worst ms"] = worst;
+    state.counters["damaged pixels a frame"] =
+        static_cast<double>(scene.damaged - damaged) / static_cast<double>(state.iterations());
     state.counters["piece cache MiB"] = static_cast<double>(PieceCache::Instance().Bytes()) / (1024.0 * 1024.0);
     state.counters["pieces rasterised while measured"] =
         static_cast<double>(PieceCache::Instance().Rasterisations() - rasterised);
     state.counters["pictures turned while measured"] = static_cast<double>(PieceCache::Instance().Turnings() - turned);
 }
-BENCHMARK(PlaybackSceneFrame)->Unit(benchmark::kMillisecond);
+// Whole rounds of the messages, so that every run measures the same frames.
+BENCHMARK(PlaybackSceneFrame)->Iterations(3 * MESSAGES * FRAMES_PER_MESSAGE)->Unit(benchmark::kMillisecond);
 
 // The floor: the scene's band copied whole from a ready picture, at whole pixels, once a frame.
 void CopyOfTheBand(benchmark::State& state)

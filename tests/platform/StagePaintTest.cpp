@@ -251,3 +251,45 @@ TEST_F(StagePaintTest, ACachedNodeOutsideItsMaskLetsItsPictureGoAndDrawsAgainWhe
     EXPECT_EQ(row->Paints(), 2);
     EXPECT_EQ(back.pixelColor(10, 50), QColor(Qt::blue));
 }
+
+TEST_F(StagePaintTest, ChangesFarApartArePaintedApartAndWhatLiesBetweenThemIsNot)
+{
+    constexpr int DOTS_A_ROW = 6;
+    constexpr double DOT_SPACING = 30;
+    auto backdrop = std::make_shared<CountingNode>();
+    backdrop->SetScale(STAGE_SIDE / CountingNode::SIDE);
+    m_stage->AddChild(backdrop);
+    auto corner = std::make_shared<CountingNode>();
+    m_stage->AddChild(corner);
+    auto middle = std::make_shared<CountingNode>();
+    middle->SetPosition(90, 90);
+    m_stage->AddChild(middle);
+    // A row of dots along the top and one along the bottom, more places than the damage keeps apart, a box that
+    // shows for the first time, and dots moving beside the stage, where nothing is seen.
+    std::vector<Shape::Ptr> dots;
+    for (int i = 0; i < 3 * DOTS_A_ROW; ++i)
+        dots.push_back(Box(QString::number(i), QRectF(0, 0, 3, 3), nullptr, Qt::black));
+    auto place = [&](int shift)
+    {
+        for (int i = 0; i < DOTS_A_ROW; ++i)
+        {
+            dots[static_cast<size_t>(i)]->SetPosition(30 + i * DOT_SPACING + shift, 2);
+            dots[static_cast<size_t>(DOTS_A_ROW + i)]->SetPosition(30 + i * DOT_SPACING + shift, 185);
+            dots[static_cast<size_t>(2 * DOTS_A_ROW + i)]->SetPosition(STAGE_SIDE + 20 + shift, i * DOT_SPACING);
+        }
+    };
+    place(0);
+    auto late = Box("late", QRectF(150, 150, 10, 10));
+    late->SetVisible(false);
+    QImage screen = FullPaint();
+    const int backdropPaints = backdrop->Paints(), cornerPaints = corner->Paints(), middlePaints = middle->Paints();
+
+    place(1);
+    late->SetVisible(true);
+    RepaintDamage(screen);
+    EXPECT_EQ(middle->Paints(), middlePaints) << "nothing changed between the rows";
+    EXPECT_EQ(corner->Paints(), cornerPaints) << "a box shown for the first time has no old place at the corner";
+    // The dots of a row are painted as one rectangle, and the box near the bottom with them, but the rows apart.
+    EXPECT_EQ(backdrop->Paints() - backdropPaints, 2);
+    EXPECT_EQ(screen, m_stage->RenderImage());
+}

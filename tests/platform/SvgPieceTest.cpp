@@ -4,6 +4,7 @@
 
 #include "platform/display/SvgPiece.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 #include <QSvgRenderer>
 
@@ -33,6 +34,66 @@ std::shared_ptr<const PieceData> Piece(QColor color)
                             .arg(color.name());
     return std::make_shared<const PieceData>(PieceData{svg.toUtf8(), PIECE_BOUNDS, {}});
 }
+
+// A screen that keeps nothing but counts the pictures drawn on it and how many of them the painter's transform
+// had changed for.
+class DrawCounter : public QPaintDevice, QPaintEngine
+{
+public:
+    static constexpr int SIDE = 200;
+    static constexpr int DPI = 96;
+
+    int Pictures() const { return m_pictures; }
+    int PicturesAfterATransformChange() const { return m_afterChange; }
+
+    QPaintEngine* paintEngine() const override { return const_cast<DrawCounter*>(this); }
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    Type type() const override { return User; }
+    void updateState(const QPaintEngineState& state) override
+    {
+        m_changed = m_changed || (state.state() & QPaintEngine::DirtyTransform);
+    }
+    void drawImage(const QRectF&, const QImage&, const QRectF&, Qt::ImageConversionFlags) override
+    {
+        ++m_pictures;
+        m_afterChange += m_changed ? 1 : 0;
+        m_changed = false;
+    }
+    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+    void drawRects(const QRectF*, int) override {}
+    void drawPath(const QPainterPath&) override {}
+    void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric)
+        {
+        case PdmWidth:
+        case PdmHeight:
+            return SIDE;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return DPI;
+        case PdmDepth:
+            return 32;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return static_cast<int>(devicePixelRatioFScale());
+        default:
+            return 0;
+        }
+    }
+
+private:
+    int m_pictures = 0;
+    int m_afterChange = 0;
+    bool m_changed = false;
+};
 } // namespace
 
 class SvgPieceTest : public StageFixture
@@ -273,4 +334,27 @@ TEST_F(SvgPieceTest, ABigPieceOfOneColourKeepsThatColourAndIsFilled)
         EXPECT_EQ(turned.pixelColor(shown.map(inside).toPoint()), QColor(Qt::blue));
     for (const QPointF outside : {QPointF(-2, 20), QPointF(42, 20), QPointF(20, -2), QPointF(20, 42)})
         EXPECT_EQ(turned.pixelColor(shown.map(outside).toPoint()), m_stage->Background());
+}
+
+TEST_F(SvgPieceTest, PiecesAreCopiedToTheirPixelsWithoutAPainterTransformForEach)
+{
+    constexpr int PIECES = 10;
+    const auto data = Piece(Qt::blue);
+    auto group = Group("group");
+    group->SetPosition(3.4, 5.6);
+    for (int i = 0; i < PIECES; ++i)
+    {
+        auto piece = SvgPiece::Create(data);
+        piece->SetPosition(i * 15.3, i * 10.7);
+        piece->SetRotation(i % 2 ? 30 : 0);
+        group->AddChild(piece);
+    }
+    m_stage->CollectDamage();
+    DrawCounter screen;
+    {
+        QPainter painter(&screen);
+        m_stage->Render(painter, PaintContext{}, QRegion(QRect(0, 0, STAGE_SIDE, STAGE_SIDE)));
+    }
+    EXPECT_EQ(screen.Pictures(), PIECES);
+    EXPECT_LE(screen.PicturesAfterATransformChange(), 1);
 }

@@ -56,6 +56,8 @@ public:
     QRectF ContentBounds() const override;
     bool HitsContent(QPointF local) const override;
     QPainterPath StageShape() const override;
+    // A container paints nothing of its own: its children paint.
+    bool PaintThrough(QPainter&, const PaintContext&, const QTransform&) const override { return true; }
 
     void OnAddedToStage() override;
     void OnRemovedFromStage() override;

@@ -393,9 +393,18 @@ void DisplayObject::ContentChanged()
 
 void DisplayObject::PaintContent(QPainter&, const PaintContext&) const {}
 
+bool DisplayObject::PaintThrough(QPainter&, const PaintContext&, const QTransform&) const
+{
+    return false;
+}
+
 bool DisplayObject::ShowsUprightAt(const QPainter& painter, const QRectF& local, QSize size)
 {
-    const QTransform& t = painter.worldTransform();
+    return ShowsUprightAt(painter.worldTransform(), local, size);
+}
+
+bool DisplayObject::ShowsUprightAt(const QTransform& t, const QRectF& local, QSize size)
+{
     if (t.type() > QTransform::TxScale || t.m11() <= 0 || t.m22() <= 0)
         return false;
     const QRectF shown = t.mapRect(local);
@@ -405,12 +414,18 @@ bool DisplayObject::ShowsUprightAt(const QPainter& painter, const QRectF& local,
 QPoint DisplayObject::ScreenPixelOf(QPainter& painter, QPointF local)
 {
     const QPointF at = painter.worldTransform().map(local);
+    ToDevicePixels(painter);
+    return {qRound(at.x()), qRound(at.y())};
+}
+
+void DisplayObject::ToDevicePixels(QPainter& painter)
+{
     // Left as the copy needs them: whatever paints next sets its own transform, and a picture drawn turned turns
     // smoothing on for itself. Setting them back after every piece cost a fifth of a frame of pieces.
-    painter.resetTransform();
+    if (!painter.worldTransform().isIdentity())
+        painter.resetTransform();
     if (painter.testRenderHint(QPainter::SmoothPixmapTransform))
         painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    return {qRound(at.x()), qRound(at.y())};
 }
 
 void DisplayObject::CopyToScreen(QPainter& painter, const QRectF& local, const QImage& picture)

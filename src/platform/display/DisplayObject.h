@@ -126,6 +126,11 @@ public:
 
     // Painting, called by the stage with the painter already transformed to this node's coordinates.
     virtual void PaintContent(QPainter& painter, const PaintContext& context) const;
+    // Paints what PaintContent paints, shown through `device` (this node's coordinates to the device's pixels),
+    // whatever the painter's transform is; false when the node needs the painter set to `device` first, and then
+    // the stage calls PaintContent. A piece copied to a whole pixel needs no transform: setting one for each of
+    // hundreds of pieces, and resetting it again for the copy, cost a fifth of a frame of moving characters.
+    virtual bool PaintThrough(QPainter& painter, const PaintContext& context, const QTransform& device) const;
 
     // For the stage's damage tracking: what this node covered when it was last painted, in stage pixels.
     QRectF LastPaintedRect() const { return m_lastPainted; }
@@ -154,11 +159,14 @@ protected:
     // Whether the painter shows this node upright at this size on the screen, so that a picture of the screen's
     // size can stand for it: not turned, not mirrored, and `size` within a pixel of what `local` covers.
     static bool ShowsUprightAt(const QPainter& painter, const QRectF& local, QSize size);
+    static bool ShowsUprightAt(const QTransform& device, const QRectF& local, QSize size);
     // Copies a picture to the screen pixel for pixel, at the whole pixel nearest where `local` is shown. Resampling
     // it, which the painter does for any smooth drawing even of a scale of 1, costs more than the rest of a frame.
     static void CopyToScreen(QPainter& painter, const QRectF& local, const QImage& picture);
     // The whole device pixel nearest where `local` is shown, with the painter set to copy there pixel for pixel.
     static QPoint ScreenPixelOf(QPainter& painter, QPointF local);
+    // Sets the painter to copy pictures to the device pixel for pixel, changing only what is not so already.
+    static void ToDevicePixels(QPainter& painter);
 
 private:
     friend class DisplayContainer;

@@ -25,6 +25,9 @@ constexpr double CACHE_SCALE_STEP = 1.0 / 32;
 constexpr size_t MAX_DIRTY_NODES = 512;
 // A rectangle as a path: its first corner, the other three and the first again.
 constexpr int RECT_PATH_ELEMENTS = 5;
+// What a walk over the tree for one more rectangle costs, in pixels blended: a walk of the playback scene's tree took
+// 15-23 us, the time of 19-23 k of its pixels.
+constexpr qint64 PIXELS_A_RECT = 16384;
 
 // The hit target below a node, or none. A node that takes no input lets the point through to what lies below.
 DisplayObject* HitTest(const DisplayObject& node, QPointF stagePos)
@@ -66,44 +69,80 @@ QRectF ThroughMasks(const DisplayObject& node, QRectF rect)
     return rect;
 }
 
-// The damaged rectangles of one fold, overlapping ones merged as they come. A region union for each of hundreds of
-// moving nodes cost a fifth of a frame; a few rectangles make a region at once. A frame that damages more places
-// than MAX_RECTS repaints the rectangle around them all.
+// Damaged rectangles, joined as they come when they overlap or when the rectangle around two covers at most
+// `joinWithin` more pixels than they do apart. The damage of a fold joins only those that overlap, so that it tells
+// where the frame changed; painting joins more (see Render). Once there are MAX_RECTS, each new one joins the one that
+// costs least to join: a region union for each of hundreds of moving nodes cost a fifth of a frame.
 class DamageRects
 {
 public:
     static constexpr size_t MAX_RECTS = 8;
 
+    // Only what lies within `shown` can be painted: a part of a strip waiting beside the stage damages nothing.
+    DamageRects(QRect shown, qint64 joinWithin) : m_shown(shown), m_joinWithin(joinWithin) {}
+
     void Add(QRect rect)
     {
+        rect &= m_shown;
         if (rect.isEmpty())
             return;
-        // A merged rectangle may now reach others, so merging goes on until it meets none.
+        for (;;)
+        {
+            JoinThoseWorthIt(rect);
+            if (m_rects.size() < MAX_RECTS)
+                break;
+            // No room: it joins the one that costs least to join, and the two may now be worth joining with others.
+            size_t cheapest = 0;
+            for (size_t i = 1; i < m_rects.size(); ++i)
+                if (CostOfJoining(m_rects[i], rect) < CostOfJoining(m_rects[cheapest], rect))
+                    cheapest = i;
+            rect = rect.united(m_rects[cheapest]);
+            Remove(cheapest);
+        }
+        m_rects.push_back(rect);
+    }
+    const std::vector<QRect>& Rects() const { return m_rects; }
+
+private:
+    static qint64 AreaOf(const QRect& r) { return static_cast<qint64>(r.width()) * r.height(); }
+    // The pixels that painting the two as one blends beyond painting each.
+    static qint64 CostOfJoining(const QRect& a, const QRect& b) { return AreaOf(a.united(b)) - AreaOf(a) - AreaOf(b); }
+    void Remove(size_t i)
+    {
+        m_rects[i] = m_rects.back();
+        m_rects.pop_back();
+    }
+    // Joins the rectangle with those it overlaps or is worth joining; a joined one may now be worth joining with
+    // others, so joining goes on until it meets none.
+    void JoinThoseWorthIt(QRect& rect)
+    {
         for (size_t i = 0; i < m_rects.size();)
         {
-            if (!m_rects[i].intersects(rect))
+            // Two that do not overlap always cost something to join: only an allowance is worth working out.
+            const bool join =
+                m_rects[i].intersects(rect) || (m_joinWithin > 0 && CostOfJoining(m_rects[i], rect) <= m_joinWithin);
+            if (!join)
             {
                 ++i;
                 continue;
             }
             rect = rect.united(m_rects[i]);
-            m_rects[i] = m_rects.back();
-            m_rects.pop_back();
+            Remove(i);
             i = 0;
         }
-        m_rects.push_back(rect);
-        if (m_rects.size() <= MAX_RECTS)
-            return;
-        QRect all;
-        for (const QRect& r : m_rects)
-            all = all.united(r);
-        m_rects.assign(1, all);
     }
-    const std::vector<QRect>& Rects() const { return m_rects; }
 
-private:
+    QRect m_shown;
+    qint64 m_joinWithin;
     std::vector<QRect> m_rects;
 };
+
+// The pixels a painted rectangle may touch: antialiased edges reach into the pixel beyond. Nothing for nothing: a
+// node never painted has no place on the screen, not one at the stage's corner.
+QRect Widened(const QRectF& rect)
+{
+    return rect.isEmpty() ? QRect() : rect.toAlignedRect().adjusted(-1, -1, 1, 1);
+}
 
 // Narrows the painter's clip to a mask's shape. An upright rectangle, what nearly every mask is, clips as a
 // rectangle, under which pictures are still copied whole (see Render); a path clips line by line.
@@ -333,8 +372,8 @@ void Stage::FoldDirty()
     for (const auto& weak : m_dirty)
         if (const auto node = weak.lock())
             dirty.insert(node.get());
-    DamageRects rects;
     const QRect whole(QPoint(0, 0), m_size);
+    DamageRects rects(whole, 0);
     for (const auto& weak : m_dirty)
     {
         // Damage that holds the whole stage can hold no more: a screen sliding in, or a scene of many moving clips.
@@ -351,9 +390,9 @@ void Stage::FoldDirty()
         if (inDirty)
             continue;
         // Where it was painted is what its masks let through then, since a mask may have moved since.
-        rects.Add(node->LastPaintedRect().toAlignedRect().adjusted(-1, -1, 1, 1));
+        rects.Add(Widened(node->LastPaintedRect()));
         if (node->GetStage() == this)
-            rects.Add(ThroughMasks(*node, node->BoundsIn(nullptr)).toAlignedRect().adjusted(-1, -1, 1, 1));
+            rects.Add(Widened(ThroughMasks(*node, node->BoundsIn(nullptr))));
     }
     m_dirty.clear();
     ForgetMarks();
@@ -394,8 +433,14 @@ void Stage::Render(QPainter& painter, const PaintContext& context, const QRegion
     const QTransform base = painter.worldTransform();
     // One rectangle at a time: under a clip of one rectangle the painter copies a picture whole, while under a
     // clip of several it blends the picture line by line and, for a big one, hands the lines to other threads and
-    // waits for them, which cost more than the copying itself.
+    // waits for them, which cost more than the copying itself. But each rectangle painted walks the whole tree
+    // again and sets the painter up again, about what blending PIXELS_A_RECT pixels costs, so rectangles are joined
+    // where the one around them covers fewer more pixels than that; the rest stay apart, so that a flag waving at
+    // the top of a scene and a character talking at its bottom no longer repaint everything between them.
+    DamageRects rects(QRect(QPoint(0, 0), m_size), PIXELS_A_RECT);
     for (const QRect& r : area)
+        rects.Add(r);
+    for (const QRect& r : rects.Rects())
     {
         painter.save();
         painter.setClipRect(r);
@@ -450,21 +495,13 @@ void Stage::PaintNode(QPainter& painter, const PaintContext& context, DisplayObj
         node.SetLastPaintedRect(shown);
         // Objects outside the area being painted, or outside their masks, are skipped.
         if (shown.intersects(area) && alpha > 0)
-        {
-            painter.setTransform(t * base);
-            painter.setOpacity(alpha);
-            node.PaintContent(painter, context);
-        }
+            PaintContentOf(painter, context, node, t * base, alpha);
     }
     else
     {
         QRectF painted;
         if (alpha > 0)
-        {
-            painter.setTransform(t * base);
-            painter.setOpacity(alpha);
-            node.PaintContent(painter, context);
-        }
+            PaintContentOf(painter, context, node, t * base, alpha);
         // Painting changes no node's children, so they are walked where they are.
         for (const auto& child : container->Children())
         {
@@ -476,6 +513,16 @@ void Stage::PaintNode(QPainter& painter, const PaintContext& context, DisplayObj
     }
     if (clips)
         painter.restore();
+}
+
+void Stage::PaintContentOf(QPainter& painter, const PaintContext& context, const DisplayObject& node,
+                           const QTransform& device, double opacity)
+{
+    painter.setOpacity(opacity);
+    if (node.PaintThrough(painter, context, device))
+        return;
+    painter.setTransform(device);
+    node.PaintContent(painter, context);
 }
 
 void Stage::PaintSubtreeInto(QPainter& painter, const PaintContext& context, DisplayObject& node,

@@ -88,6 +88,9 @@ private:
     // not shown, and is not counted as painted.
     void PaintNode(QPainter& painter, const PaintContext& context, DisplayObject& node, const QTransform& toStage,
                    double opacity, const QRectF& area, const QTransform& base, QRectF shownIn);
+    // What the node paints itself, through `device`, its coordinates to the painter's device.
+    static void PaintContentOf(QPainter& painter, const PaintContext& context, const DisplayObject& node,
+                               const QTransform& device, double opacity);
     void PaintCached(QPainter& painter, const PaintContext& context, DisplayObject& node, const QTransform& toStage,
                      double opacity, const QTransform& base);
     // Paints a node and its children into a cached picture; `stageToPicture` places the masks, which are in stage

@@ -21,9 +21,16 @@ constexpr double TURN_STEPS = 256;
 constexpr double MIN_SCALE = 1e-3;
 constexpr size_t HASH_FACTOR = 31;
 
+// The nearest whole number, halves away from zero, as std::lround gives it but without a call into the maths
+// library: every piece of every frame is looked up by numbers rounded so.
+int Nearest(double x)
+{
+    return x >= 0 ? static_cast<int>(x + 0.5) : -static_cast<int>(0.5 - x);
+}
+
 int BucketOf(double scale)
 {
-    return static_cast<int>(std::lround(std::log(std::max(scale, 1e-3)) / std::log(SCALE_STEP)));
+    return Nearest(std::log(std::max(scale, 1e-3)) / std::log(SCALE_STEP));
 }
 
 // The scale a piece is rasterised at under this linear part: that of its longer axis. A piece squeezed along one
@@ -49,6 +56,16 @@ size_t PieceCache::KeyHash::operator()(const Key& key) const
     for (const int part : {key.bucket, key.turn11, key.turn12, key.turn21, key.turn22})
         hash = hash * HASH_FACTOR + static_cast<size_t>(part);
     return hash;
+}
+
+int PieceCache::Bucket(double scale)
+{
+    if (scale != m_lastScale)
+    {
+        m_lastScale = scale;
+        m_lastBucket = BucketOf(scale);
+    }
+    return m_lastBucket;
 }
 
 PieceCache& PieceCache::Instance()
@@ -110,7 +127,7 @@ void PieceCache::Keep(const Key& key, const std::shared_ptr<const PieceData>& pi
 
 PiecePicture PieceCache::Get(const std::shared_ptr<const PieceData>& piece, double scale)
 {
-    const Key key{piece.get(), BucketOf(scale)};
+    const Key key{piece.get(), Bucket(scale)};
     if (const Entry* entry = Find(key, piece))
         return entry->picture;
 
@@ -141,8 +158,8 @@ PiecePicture PieceCache::GetTurned(const std::shared_ptr<const PieceData>& piece
     if (IsFlat(linear))
         return {};
     const double scale = RasterScaleOf(linear);
-    const int bucket = BucketOf(scale);
-    const auto step = [scale](double m) { return static_cast<int>(std::lround(m / scale * TURN_STEPS)); };
+    const int bucket = Bucket(scale);
+    const auto step = [scale](double m) { return Nearest(m / scale * TURN_STEPS); };
     const Key key{piece.get(), bucket, step(linear.m11()), step(linear.m12()), step(linear.m21()), step(linear.m22())};
     if (const Entry* entry = Find(key, piece))
     {
@@ -236,21 +253,35 @@ SvgPiece::~SvgPiece()
 
 void SvgPiece::PaintContent(QPainter& painter, const PaintContext&) const
 {
+    // A copy: the painter's transform is reset for the copy.
+    CopyThrough(painter, QTransform(painter.worldTransform()));
+}
+
+bool SvgPiece::PaintThrough(QPainter& painter, const PaintContext&, const QTransform& device) const
+{
+    CopyThrough(painter, device);
+    return true;
+}
+
+void SvgPiece::CopyThrough(QPainter& painter, const QTransform& t) const
+{
     if (!m_data || m_data->bounds.isEmpty())
         return;
-    const QTransform t = painter.worldTransform();
     const PiecePicture picture = PieceCache::Instance().Get(m_data, RasterScaleOf(t));
-    if (ShowsUprightAt(painter, m_data->bounds, picture.size))
+    if (ShowsUprightAt(t, m_data->bounds, picture.size))
     {
-        picture.CopyTo(painter, ScreenPixelOf(painter, m_data->bounds.topLeft()));
+        const QPointF at = t.map(m_data->bounds.topLeft());
+        ToDevicePixels(painter);
+        picture.CopyTo(painter, QPoint(qRound(at.x()), qRound(at.y())));
         return;
     }
     QPointF topLeft;
     const PiecePicture turned =
         PieceCache::Instance().GetTurned(m_data, QTransform(t.m11(), t.m12(), t.m21(), t.m22(), 0, 0), topLeft);
     // The turned picture is copied as an upright one is, from where the piece's origin is shown.
-    painter.setWorldTransform(QTransform::fromTranslate(t.dx(), t.dy()));
-    turned.CopyTo(painter, ScreenPixelOf(painter, topLeft));
+    const QPointF at = QPointF(t.dx(), t.dy()) + topLeft;
+    ToDevicePixels(painter);
+    turned.CopyTo(painter, QPoint(qRound(at.x()), qRound(at.y())));
 }
 
 } // namespace platform

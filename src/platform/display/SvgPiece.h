@@ -108,6 +108,10 @@ private:
     bool MayGive(const std::list<Key>& lru) const;
     void Keep(const Key& key, const std::shared_ptr<const PieceData>& piece, const PiecePicture& picture,
               QPointF topLeft);
+    // The step of this scale. The pieces of a frame come in runs of one scale (the parts of a character, instance
+    // after instance), so the last one is kept: its logarithm, and rounding through the maths library, were a fifth
+    // of the cost of looking a piece up.
+    int Bucket(double scale);
     static bool IsTurned(const Key& key) { return key.turn11 || key.turn12 || key.turn21 || key.turn22; }
     std::list<Key>& LruOf(const Key& key) { return IsTurned(key) ? m_turnedLru : m_lru; }
     void Evict();
@@ -124,6 +128,8 @@ private:
     int m_turnings = 0;
     quint64 m_frame = 0;
     std::atomic<bool> m_unheld = false;
+    double m_lastScale = 0;
+    int m_lastBucket = 0;
 };
 
 class SvgPiece : public DisplayObject
@@ -137,8 +143,12 @@ public:
     const std::shared_ptr<const PieceData>& Data() const { return m_data; }
     QRectF ContentBounds() const override { return m_data ? m_data->bounds : QRectF(); }
     void PaintContent(QPainter& painter, const PaintContext& context) const override;
+    bool PaintThrough(QPainter& painter, const PaintContext& context, const QTransform& device) const override;
 
 private:
+    // Copies the piece's picture, upright or turned as `device` shows it, to the whole device pixel where it lies.
+    void CopyThrough(QPainter& painter, const QTransform& device) const;
+
     std::shared_ptr<const PieceData> m_data;
 };
 
