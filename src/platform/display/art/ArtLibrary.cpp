@@ -2,6 +2,8 @@
 
 #include "platform/device/Heap.h"
 #include "platform/display/art/ArtLoader.h"
+#include "platform/display/art/FirstClaim.h"
+#include "platform/display/art/PiecePreparation.h"
 #include "platform/display/art/SvgReader.h"
 
 #include <QElapsedTimer>
@@ -10,8 +12,6 @@
 #include <QThreadPool>
 
 #include <algorithm>
-#include <atomic>
-#include <future>
 
 namespace platform
 {
@@ -24,15 +24,10 @@ constexpr int MAX_READERS = 4;
 constexpr int READER_EXPIRY_MS = 100;
 } // namespace
 
-// One clip being read ahead. Whoever claims it first reads it: a thread of the pool, or the UI thread when it
-// needs the clip before the pool has got to it.
-struct ArtLibrary::Ahead
+// One clip being read ahead, by a thread of the pool or by the UI thread when it needs the clip before the pool has
+// got to it.
+struct ArtLibrary::Ahead : FirstClaim<Reading>
 {
-    std::atomic<bool> claimed = false;
-    std::promise<Reading> promise;
-    std::shared_future<Reading> result = promise.get_future().share();
-
-    bool Claim() { return !claimed.exchange(true); }
 };
 
 ArtLibrary& ArtLibrary::App()
@@ -89,13 +84,18 @@ void ArtLibrary::ReadAhead(const QStringList& clipNames)
         m_readers->start(
             [this, name, ahead]
             {
-                if (ahead->Claim())
-                    ahead->promise.set_value(Read(name));
+                ahead->MakeIfFirst([this, &name] { return Read(name); });
                 // The readers' working memory, pictures measured and fonts, is let go once the last clip is read.
                 if (--m_readingAhead == 0)
                     Heap::GiveBackFreed();
             });
     }
+}
+
+void ArtLibrary::PrepareToShow(const DisplayObject& root)
+{
+    if (const Stage* stage = root.GetStage())
+        PiecePreparation::Instance().Prepare(root, stage->DeviceScale(), *m_readers);
 }
 
 ArtTemplate::Ptr ArtLibrary::Template(const QString& clipName)
@@ -104,7 +104,7 @@ ArtTemplate::Ptr ArtLibrary::Template(const QString& clipName)
         return found.value();
     Reading reading;
     if (const auto ahead = m_ahead.take(clipName))
-        reading = ahead->Claim() ? Read(clipName) : ahead->result.get();
+        reading = ahead->Get([this, &clipName] { return Read(clipName); });
     else
         reading = Read(clipName);
     if (!reading.art)
