@@ -144,11 +144,9 @@ PiecePicture PieceCache::Get(const std::shared_ptr<const PieceData>& piece, doub
 
     const QSize size = PictureSize(*piece, scale);
     // A picture made ahead for the screen being painted is taken as it is: it was made at this very size.
-    QImage image = PiecePreparation::Instance().Take(piece.get(), size);
-    if (image.isNull())
-        image = Rasterise(*piece, size);
+    auto prepared = PiecePreparation::Instance().Take(piece.get(), size);
+    const PiecePicture picture = prepared ? *std::move(prepared) : PiecePicture::Of(Rasterise(*piece, size));
     ++m_rasterisations;
-    const PiecePicture picture = PiecePicture::Of(image);
     Keep(key, piece, picture, {});
     return picture;
 }

@@ -16,12 +16,15 @@ constexpr int PAINT_FIRST = 1;
 } // namespace
 
 // One picture being made, by a reader or by the paint when it gets there first.
-struct PiecePreparation::Job : FirstClaim<QImage>
+struct PiecePreparation::Job : FirstClaim<PiecePicture>
 {
     std::shared_ptr<const PieceData> piece;
     QSize size;
     // The piece cache's frame when it was asked for.
     quint64 frame = 0;
+
+    // The picture as the cache keeps it, measured for its copying as well as rasterised.
+    PiecePicture Make() const { return PiecePicture::Of(PieceCache::Rasterise(*piece, size)); }
 };
 
 size_t PiecePreparation::KeyHash::operator()(const Key& key) const
@@ -77,18 +80,17 @@ void PiecePreparation::PrepareNode(const DisplayObject& node, double deviceScale
     job->size = size;
     job->frame = PieceCache::Instance().Frame();
     m_jobs.emplace(key, job);
-    threads.start([job] { job->MakeIfFirst([&job] { return PieceCache::Rasterise(*job->piece, job->size); }); },
-                  PAINT_FIRST);
+    threads.start([job] { job->MakeIfFirst([&job] { return job->Make(); }); }, PAINT_FIRST);
 }
 
-QImage PiecePreparation::Take(const PieceData* piece, QSize size)
+std::optional<PiecePicture> PiecePreparation::Take(const PieceData* piece, QSize size)
 {
     const auto found = m_jobs.find(Key{piece, size.width(), size.height()});
     if (found == m_jobs.end())
         return {};
     const auto job = found->second;
     m_jobs.erase(found);
-    return job->Get([&job] { return PieceCache::Rasterise(*job->piece, job->size); });
+    return job->Get([&job] { return job->Make(); });
 }
 
 void PiecePreparation::DropUntaken(quint64 frame)

@@ -8,6 +8,8 @@
 
 #include <QImage>
 
+#include <optional>
+
 #include <unordered_map>
 
 class QThreadPool;
@@ -23,9 +25,9 @@ public:
     // Starts rasterising, on these threads, every piece under the root that the stage shows and has no picture of,
     // at the size a paint at this device scale will ask for.
     void Prepare(const DisplayObject& root, double deviceScale, QThreadPool& threads);
-    // The picture prepared for the piece at this size, taken out of the preparation; a null image when there is
-    // none, and the caller rasterises it itself.
-    QImage Take(const PieceData* piece, QSize size);
+    // The picture prepared for the piece at this size, taken out of the preparation; none when there is none, and
+    // the caller rasterises it itself.
+    std::optional<PiecePicture> Take(const PieceData* piece, QSize size);
     // The piece cache begins this frame: what the frame before it did not take is not going to be shown after all,
     // and goes.
     void DropUntaken(quint64 frame);
