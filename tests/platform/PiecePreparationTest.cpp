@@ -39,9 +39,9 @@ protected:
     void TearDown() override
     {
         m_threads.waitForDone();
-        // Whatever a test left waiting is let go with the frames after it.
+        // Whatever a test left waiting is let go with the frame after it.
         PieceCache::Instance().BeginFrame();
-        PieceCache::Instance().BeginFrame();
+        PieceCache::Instance().EndFrame();
         PieceCache::Instance().Clear();
         StageFixture::TearDown();
     }
@@ -55,18 +55,22 @@ protected:
     // Prepares the whole stage and waits until the threads have made every picture.
     void PrepareAll()
     {
-        Preparation().Prepare(*m_stage, DEVICE_SCALE, m_threads);
+        Preparation().Prepare(*m_stage, DEVICE_SCALE, Start());
         m_threads.waitForDone();
     }
     static PiecePreparation& Preparation() { return PiecePreparation::Instance(); }
+    PiecePreparation::Start Start()
+    {
+        return [this](std::function<void()> work) { m_threads.start(std::move(work)); };
+    }
 
     QThreadPool m_threads;
 };
 
 TEST_F(PiecePreparationTest, ThePaintTakesThePicturesMadeAheadAndShowsWhatItWouldHaveMadeItself)
 {
-    // Shown upright at two sizes, one of them inside a scaled group; turned, hidden, off the stage and inside a
-    // mask's shape, which the paint makes no upright picture of at the stage's size or never shows.
+    // Shown upright at two sizes, one of them inside a scaled group; turned, hidden, off the stage and inside a group
+    // kept as one picture, which the paint makes no upright picture of at the stage's size or never shows.
     const auto red = Disc(Qt::red);
     const auto blue = Disc(Qt::blue);
     Show(red, {10, 10});
@@ -77,9 +81,14 @@ TEST_F(PiecePreparationTest, ThePaintTakesThePicturesMadeAheadAndShowsWhatItWoul
     Show(Disc(Qt::green), {60, 120})->SetRotation(30);
     Show(Disc(Qt::yellow), {120, 120})->SetVisible(false);
     Show(Disc(Qt::cyan), {STAGE_SIDE + 10.0, 0});
+    auto kept = Group("Kept");
+    kept->SetPosition(10, 120);
+    kept->SetCacheAsBitmap(true);
+    Show(Disc(Qt::magenta), {0, 0}, kept.get());
     const QImage painted = m_stage->RenderImage(DEVICE_SCALE);
     const int rasterised = PieceCache::Instance().Rasterisations();
     PieceCache::Instance().Clear();
+    kept->Cache() = {};
 
     PrepareAll();
     EXPECT_EQ(Preparation().Waiting(), 2);
@@ -95,15 +104,13 @@ TEST_F(PiecePreparationTest, ThePaintTakesThePicturesMadeAheadAndShowsWhatItWoul
     EXPECT_EQ(Preparation().Waiting(), 0);
 }
 
-TEST_F(PiecePreparationTest, APictureNoPaintTakesGoesAfterTheFrameThatWouldHaveShownIt)
+TEST_F(PiecePreparationTest, APictureNoPaintTakesGoesWithTheFrameThatWouldHaveShownIt)
 {
     auto piece = Show(Disc(Qt::red), {10, 10});
     PrepareAll();
     ASSERT_EQ(Preparation().Waiting(), 1);
-    // Hidden before its paint: the frame meant to show it does not take it, and the frame after lets it go.
+    // Hidden before its paint: the frame meant to show it does not take it, and lets it go.
     piece->SetVisible(false);
-    m_stage->RenderImage(DEVICE_SCALE);
-    EXPECT_EQ(Preparation().Waiting(), 1);
     m_stage->RenderImage(DEVICE_SCALE);
     EXPECT_EQ(Preparation().Waiting(), 0);
 
@@ -113,7 +120,7 @@ TEST_F(PiecePreparationTest, APictureNoPaintTakesGoesAfterTheFrameThatWouldHaveS
     m_threads.setMaxThreadCount(1);
     QSemaphore busy;
     m_threads.start([&busy] { busy.acquire(); });
-    Preparation().Prepare(*m_stage, DEVICE_SCALE, m_threads);
+    Preparation().Prepare(*m_stage, DEVICE_SCALE, Start());
     const int before = PieceCache::Instance().Rasterisations();
     const QImage painted = m_stage->RenderImage(DEVICE_SCALE);
     EXPECT_EQ(PieceCache::Instance().Rasterisations(), before + 1);

@@ -187,10 +187,14 @@ PiecePicture PieceCache::GetTurned(const std::shared_ptr<const PieceData>& piece
     return picture;
 }
 
+void PieceCache::EndFrame()
+{
+    PiecePreparation::Instance().DropUntaken(m_frame);
+}
+
 void PieceCache::BeginFrame()
 {
     ++m_frame;
-    PiecePreparation::Instance().DropUntaken(m_frame);
     GiveUpUnheld();
     Evict();
 }

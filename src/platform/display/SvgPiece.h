@@ -78,6 +78,8 @@ public:
     void SetBudget(qint64 bytes);
     // A frame is about to be painted: what the frames before the last one showed, and this one does not, may go.
     void BeginFrame();
+    // The frame has been painted: pictures made ahead for it that it did not show are not going to be shown.
+    void EndFrame();
     // The budget for a screen of this many device pixels.
     void FitToScreen(QSize devicePixels);
     qint64 Bytes() const { return m_bytes; }

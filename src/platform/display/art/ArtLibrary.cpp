@@ -22,6 +22,8 @@ namespace
 // cores to the rest; a reader that has nothing to do soon ends, and takes its fonts with it.
 constexpr int MAX_READERS = 4;
 constexpr int READER_EXPIRY_MS = 100;
+// Pictures for a paint go before the clips still waiting to be read ahead, at the pool's default priority.
+constexpr int PAINT_FIRST = 1;
 } // namespace
 
 // One clip being read ahead, by a thread of the pool or by the UI thread when it needs the clip before the pool has
@@ -78,24 +80,40 @@ void ArtLibrary::ReadAhead(const QStringList& clipNames)
     {
         if (m_templates.contains(name) || m_ahead.contains(name))
             continue;
-        ++m_readingAhead;
+        ++m_atWork;
         auto ahead = std::make_shared<Ahead>();
         m_ahead.insert(name, ahead);
         m_readers->start(
             [this, name, ahead]
             {
                 ahead->MakeIfFirst([this, &name] { return Read(name); });
-                // The readers' working memory, pictures measured and fonts, is let go once the last clip is read.
-                if (--m_readingAhead == 0)
-                    Heap::GiveBackFreed();
+                LetGoIfDone();
             });
     }
+}
+
+void ArtLibrary::LetGoIfDone()
+{
+    // The readers' working memory, pictures measured or made and fonts, is let go once the last piece of work is done.
+    if (--m_atWork == 0)
+        Heap::GiveBackFreed();
 }
 
 void ArtLibrary::PrepareToShow(const DisplayObject& root)
 {
     if (const Stage* stage = root.GetStage())
-        PiecePreparation::Instance().Prepare(root, stage->DeviceScale(), *m_readers);
+        PiecePreparation::Instance().Prepare(root, stage->DeviceScale(),
+                                             [this](std::function<void()> work)
+                                             {
+                                                 ++m_atWork;
+                                                 m_readers->start(
+                                                     [this, work = std::move(work)]
+                                                     {
+                                                         work();
+                                                         LetGoIfDone();
+                                                     },
+                                                     PAINT_FIRST);
+                                             });
 }
 
 ArtTemplate::Ptr ArtLibrary::Template(const QString& clipName)

@@ -53,12 +53,14 @@ private:
     struct Ahead;
 
     Reading Read(const QString& clipName) const;
+    void LetGoIfDone();
 
     QString m_folder;
     QHash<QString, ArtTemplate::Ptr> m_templates;
     QHash<QString, std::shared_ptr<Ahead>> m_ahead;
     std::unique_ptr<QThreadPool> m_readers;
-    std::atomic<int> m_readingAhead = 0;
+    // Clips being read ahead and pictures being made.
+    std::atomic<int> m_atWork = 0;
 };
 
 } // namespace platform

@@ -3,16 +3,12 @@
 #include "platform/display/DisplayContainer.h"
 #include "platform/display/art/FirstClaim.h"
 
-#include <QThreadPool>
-
 namespace platform
 {
 
 namespace
 {
 constexpr size_t HASH_FACTOR = 31;
-// Before the work that waits in the pool at the default priority, reading clips ahead.
-constexpr int PAINT_FIRST = 1;
 } // namespace
 
 // One picture being made, by a reader or by the paint when it gets there first.
@@ -41,20 +37,21 @@ PiecePreparation& PiecePreparation::Instance()
     return s_instance;
 }
 
-void PiecePreparation::Prepare(const DisplayObject& root, double deviceScale, QThreadPool& threads)
+void PiecePreparation::Prepare(const DisplayObject& root, double deviceScale, const Start& start)
 {
     if (root.GetStage())
-        PrepareNode(root, deviceScale, threads);
+        PrepareNode(root, deviceScale, start);
 }
 
-void PiecePreparation::PrepareNode(const DisplayObject& node, double deviceScale, QThreadPool& threads)
+void PiecePreparation::PrepareNode(const DisplayObject& node, double deviceScale, const Start& start)
 {
-    if (!node.IsShown() || node.IsMask())
+    // A node kept as one picture paints its pieces into that picture, through a scale of its own.
+    if (!node.IsShown() || node.IsMask() || node.CacheAsBitmap())
         return;
     if (const auto* container = node.AsContainer())
     {
         for (const auto& child : container->Children())
-            PrepareNode(*child, deviceScale, threads);
+            PrepareNode(*child, deviceScale, start);
         return;
     }
     const auto* piece = dynamic_cast<const SvgPiece*>(&node);
@@ -80,7 +77,7 @@ void PiecePreparation::PrepareNode(const DisplayObject& node, double deviceScale
     job->size = size;
     job->frame = PieceCache::Instance().Frame();
     m_jobs.emplace(key, job);
-    threads.start([job] { job->MakeIfFirst([&job] { return job->Make(); }); }, PAINT_FIRST);
+    start([job] { job->MakeIfFirst([&job] { return job->Make(); }); });
 }
 
 std::optional<PiecePicture> PiecePreparation::Take(const PieceData* piece, QSize size)
@@ -99,7 +96,7 @@ void PiecePreparation::DropUntaken(quint64 frame)
     // one keeps its own share of the job; one not begun finds it claimed and does nothing.
     for (auto it = m_jobs.begin(); it != m_jobs.end();)
     {
-        if (it->second->frame + 1 < frame)
+        if (it->second->frame < frame)
         {
             it->second->Claim();
             it = m_jobs.erase(it);

@@ -8,11 +8,10 @@
 
 #include <QImage>
 
+#include <functional>
 #include <optional>
 
 #include <unordered_map>
-
-class QThreadPool;
 
 namespace platform
 {
@@ -22,14 +21,17 @@ class PiecePreparation
 public:
     static PiecePreparation& Instance();
 
-    // Starts rasterising, on these threads, every piece under the root that the stage shows and has no picture of,
+    // Hands another thread a piece of work.
+    using Start = std::function<void(std::function<void()>)>;
+
+    // Starts rasterising, through `start`, every piece under the root that the stage shows and has no picture of,
     // at the size a paint at this device scale will ask for.
-    void Prepare(const DisplayObject& root, double deviceScale, QThreadPool& threads);
+    void Prepare(const DisplayObject& root, double deviceScale, const Start& start);
     // The picture prepared for the piece at this size, taken out of the preparation; none when there is none, and
     // the caller rasterises it itself.
     std::optional<PiecePicture> Take(const PieceData* piece, QSize size);
-    // The piece cache begins this frame: what the frame before it did not take is not going to be shown after all,
-    // and goes.
+    // The piece cache has painted this frame: what was asked for before it and it did not take is not going to be
+    // shown after all, and goes.
     void DropUntaken(quint64 frame);
     // How many pictures are waiting to be taken.
     int Waiting() const { return static_cast<int>(m_jobs.size()); }
@@ -46,7 +48,7 @@ private:
     {
         size_t operator()(const Key& key) const;
     };
-    void PrepareNode(const DisplayObject& node, double deviceScale, QThreadPool& threads);
+    void PrepareNode(const DisplayObject& node, double deviceScale, const Start& start);
 
     // Touched by the UI thread alone: the readers see only their own job.
     std::unordered_map<Key, std::shared_ptr<Job>, KeyHash> m_jobs;
