@@ -19,9 +19,11 @@ namespace platform
 namespace
 {
 // Enough to read the start road's clips while the UI thread does other work, few enough to leave a phone's
-// cores to the rest; a reader that has nothing to do soon ends, and takes its fonts with it.
+// cores to the rest; a reader that has nothing to do soon ends, and takes its fonts with it. The pictures of a
+// screen come in a burst as it is built, so a reader idle for a few frames is not wanted until the next screen: held
+// any longer, the readers' font caches still weighed on the memory of a screen at rest.
 constexpr int MAX_READERS = 4;
-constexpr int READER_EXPIRY_MS = 100;
+constexpr int READER_EXPIRY_MS = 30;
 // Pictures for a paint go before the clips still waiting to be read ahead, at the pool's default priority.
 constexpr int PAINT_FIRST = 1;
 } // namespace
