@@ -37,6 +37,7 @@ struct Figures
     double startMs = 0;
     double rssMiB = 0;
     double stillCpuPercent = 0;
+    double stillWakeUpsPerSecond = 0;
     double pieceCacheMiB = 0;
 };
 
@@ -59,6 +60,14 @@ long CpuTicks(qint64 pid)
         return 0;
     const QList<QByteArray> parts = f.readAll().split(' ');
     return parts.size() > 15 ? parts[13].toLong() + parts[14].toLong() : 0;
+}
+
+// How often the process's main thread has gone to sleep and been woken since it started.
+long WakeUps(qint64 pid)
+{
+    const QString status = QStringLiteral("/proc/%1/task/%1/status").arg(pid);
+    return Field(status, QStringLiteral("voluntary_ctxt_switches:")).toLong() +
+           Field(status, QStringLiteral("nonvoluntary_ctxt_switches:")).toLong();
 }
 
 // `shown` ends the start; memory is read once `complete` has been said too.
@@ -100,8 +109,11 @@ std::optional<Figures> Measure(const QString& program, const QStringList& argume
     figures.rssMiB = Field(status, QStringLiteral("VmRSS:")).split(' ').value(0).toDouble() / 1024.0;
     QThread::msleep(SETTLE_MS);
     const long before = CpuTicks(process.processId());
+    const long wokenBefore = WakeUps(process.processId());
     QThread::msleep(STILL_MS);
     const long after = CpuTicks(process.processId());
+    figures.stillWakeUpsPerSecond =
+        static_cast<double>(WakeUps(process.processId()) - wokenBefore) / (STILL_MS / 1000.0);
     figures.stillCpuPercent =
         100.0 * static_cast<double>(after - before) / static_cast<double>(sysconf(_SC_CLK_TCK)) / (STILL_MS / 1000.0);
     process.kill();
@@ -120,7 +132,7 @@ Figures Median(QList<Figures> runs)
         return values[values.size() / 2];
     };
     return {middle(&Figures::startMs), middle(&Figures::rssMiB), middle(&Figures::stillCpuPercent),
-            middle(&Figures::pieceCacheMiB)};
+            middle(&Figures::stillWakeUpsPerSecond), middle(&Figures::pieceCacheMiB)};
 }
 } // namespace
 
@@ -176,20 +188,22 @@ int main(int argc, char** argv)
     // The home screen's only motion is its pager's turn every 5 s, so its still figure is what a turn costs,
     // averaged over its 5 s.
     std::printf(
-        "median of %d runs   start to on screen   memory, all shown   still screen CPU (%d s from %d s after)\n", RUNS,
-        STILL_MS / 1000, SETTLE_MS / 1000);
-    std::printf("app, home screen    %8.1f ms          %6.1f MiB          %5.2f %%   (piece cache %.1f MiB)\n",
-                app_.startMs, app_.rssMiB, app_.stillCpuPercent, app_.pieceCacheMiB);
+        "median of %d runs   start to on screen   memory, all shown   still screen (%d s from %d s after): CPU, "
+        "wake-ups a second\n",
+        RUNS, STILL_MS / 1000, SETTLE_MS / 1000);
+    std::printf("app, home screen    %8.1f ms          %6.1f MiB          %5.2f %%  %5.1f   (piece cache %.1f MiB)\n",
+                app_.startMs, app_.rssMiB, app_.stillCpuPercent, app_.stillWakeUpsPerSecond, app_.pieceCacheMiB);
     if (!otherBin.isEmpty())
     {
         const Figures other = Median(otherRuns);
-        std::printf("app, other build    %8.1f ms          %6.1f MiB          %5.2f %%   (piece cache %.1f MiB)\n",
-                    other.startMs, other.rssMiB, other.stillCpuPercent, other.pieceCacheMiB);
+        std::printf(
+            "app, other build    %8.1f ms          %6.1f MiB          %5.2f %%  %5.1f   (piece cache %.1f MiB)\n",
+            other.startMs, other.rssMiB, other.stillCpuPercent, other.stillWakeUpsPerSecond, other.pieceCacheMiB);
         std::printf("other build ratio   %8.2f x              %6.2f x\n", other.startMs / bare.startMs,
                     other.rssMiB / bare.rssMiB);
     }
-    std::printf("bare Qt window      %8.1f ms          %6.1f MiB          %5.2f %%\n", bare.startMs, bare.rssMiB,
-                bare.stillCpuPercent);
+    std::printf("bare Qt window      %8.1f ms          %6.1f MiB          %5.2f %%  %5.1f\n", bare.startMs, bare.rssMiB,
+                bare.stillCpuPercent, bare.stillWakeUpsPerSecond);
     std::printf("ratio               %8.2f x (aim %.1f)  %6.2f x (aim %.1f)  aim under %.1f %%\n",
                 app_.startMs / bare.startMs, START_AIM, app_.rssMiB / bare.rssMiB, MEMORY_AIM, STILL_AIM_PERCENT);
     return 0;

@@ -189,6 +189,12 @@ std::optional<Person> PeopleService::PersonByTypedName(const QString& typed)
     const QVariant known = m_database.Scalar(QStringLiteral("SELECT id FROM people WHERE typedname = ?"), {key});
     if (known.isValid())
         return FindPerson(known.toString());
+    // The whole name of a seeded person is that person, as if picked from the list; a second person of that name
+    // would be made otherwise, and listed among her own friends.
+    const QVariant listed = m_database.Scalar(
+        QStringLiteral("SELECT id FROM people WHERE typedname IS NULL AND lower(first || ' ' || last) = ?"), {key});
+    if (listed.isValid())
+        return FindPerson(listed.toString());
     // The id comes from the name itself, so the same name is the same person even in a new data folder.
     const QByteArray digest = QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha256);
     quint64 number = 0;

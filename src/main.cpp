@@ -72,7 +72,8 @@ int main(int argc, char** argv)
                                             QStringLiteral("android or ios: the platform that the runtime reports."),
                                             QStringLiteral("NAME"));
     const QCommandLineOption user(QStringLiteral("user"),
-                                  QStringLiteral("Start with a login held for this person of the people service."),
+                                  QStringLiteral("Start with a login held for this person of the people service, named "
+                                                 "by her name or her id."),
                                   QStringLiteral("NAME"));
     const QCommandLineOption microphone(
         QStringLiteral("microphone"),
@@ -122,7 +123,7 @@ int main(int argc, char** argv)
         return Refuse(error);
     const QString userName = parser.value(user).trimmed();
     if (parser.isSet(user) && userName.isEmpty())
-        return Refuse(QStringLiteral("--user takes the name of a person"));
+        return Refuse(QStringLiteral("--user takes the name or the id of a person"));
     appSettings->loginAs = userName;
 
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&

@@ -148,10 +148,10 @@ void FacebookManager::InitFacebook()
         m_social->Login(READ_PERMISSIONS, *hub->GetStage());
 }
 
-void FacebookManager::LoginAs(const QString& name)
+void FacebookManager::LoginAs(const QString& person)
 {
     if (m_bSupported && !m_social->IsSessionAuthenticated())
-        m_social->LoginAs(name, READ_PERMISSIONS);
+        m_social->LoginAs(person, READ_PERMISSIONS);
 }
 
 void FacebookManager::GetMyFacebookDetails()

@@ -33,8 +33,8 @@ public:
     FacebookManager& operator=(const FacebookManager&) = delete;
 
     void InitFacebook();
-    // Logs the named person in without the sheet.
-    void LoginAs(const QString& name);
+    // Logs the person of that id or name in without the sheet.
+    void LoginAs(const QString& person);
     void GetMyFacebookDetails();
     void GetFriendsFacebookDetails(const QString& extraField = {});
     void CheckForPermissions();

@@ -89,5 +89,12 @@ TEST_F(CustomLoaderTest, AnOwnerThatHasGoneHearsNothing)
     const auto tell = [&](CustomLoader&) { told = true; };
     CustomLoader::Create()->LoadBytes("<svg xmlns=\"http://www.w3.org/2000/svg\"/>", *owner, tell, tell);
     owner.reset();
-    EXPECT_FALSE(WaitUntil([&] { return told; }, 200));
+    // Loads take their turns in the order they were started: once a later one has told its owner, the first has had
+    // its turn.
+    platform::Owner later;
+    bool laterTold = false;
+    const auto tellLater = [&](CustomLoader&) { laterTold = true; };
+    CustomLoader::Create()->LoadBytes("<svg xmlns=\"http://www.w3.org/2000/svg\"/>", later, tellLater, tellLater);
+    ASSERT_TRUE(WaitUntil([&] { return laterTold; }));
+    EXPECT_FALSE(told);
 }

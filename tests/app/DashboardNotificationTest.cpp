@@ -4,6 +4,7 @@
 
 #include "core/ui/header/HeaderUI.h"
 
+#include <QFontMetricsF>
 #include <QJsonDocument>
 
 namespace
@@ -118,4 +119,25 @@ TEST_F(DashboardNotificationTest, TheCardListsHeaderCarriesTheCountOfTheHomeScre
     EXPECT_EQ(Badge(), "2");
     enterCardList();
     EXPECT_EQ(Badge(), "2");
+}
+
+TEST_F(DashboardNotificationTest, AManyFiguredCountIsShownWholeInBothBadges)
+{
+    ASSERT_TRUE(WaitUntil([&] { return Store().PreviousDashboardData() == QStringLiteral("[]"); }));
+    QJsonArray cards;
+    constexpr int CHANGED = 1200;
+    for (int id = 1; id <= CHANGED; ++id)
+        cards.append(Card(id, EARLY));
+    Hub().CheckForDashboardNotification(cards);
+    ASSERT_EQ(Badge(), QStringLiteral("1200"));
+    const auto header = Overlays().Header()->FindAs<platform::MovieClip>(QStringLiteral("notification"));
+    const auto menu = m_document->MaaPanel()->FindAs<platform::MovieClip>(QStringLiteral("TFMC"));
+    for (const auto& badge : {header, menu})
+    {
+        const auto count = controls::Text(badge, QStringLiteral("Count"));
+        EXPECT_EQ(count->DrawnText(), QStringLiteral("1200"));
+        QFont drawn = count->EffectiveFont();
+        drawn.setPixelSize(static_cast<int>(count->ShownTextSize()));
+        EXPECT_LE(QFontMetricsF(drawn).horizontalAdvance(QStringLiteral("1200")), count->Box().width());
+    }
 }

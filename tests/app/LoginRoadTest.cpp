@@ -3,6 +3,7 @@
 #include "AnalyticsLines.h"
 #include "ProxyFixture.h"
 
+#include "core/entries/FacebookEntry.h"
 #include "core/ui/overlays/LoadingUI.h"
 #include "core/ui/overlays/NotificationsUI.h"
 #include "core/ui/overlays/RetryUI.h"
@@ -17,6 +18,8 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
+
+#include <algorithm>
 
 #include <fcntl.h>
 #include <linux/fs.h>
@@ -266,10 +269,13 @@ TEST_F(LoginRoadTest, ALateProfileAfterALogoutRegistersNobody)
     EXPECT_TRUE(Store().AccessToken().isEmpty());
 
     m_proxy.Release();
-    WaitUntil([] { return false; }, 300);
+    EXPECT_TRUE(Screen()->IsLoginButtonArmed());
+    // The login sheet lists the people from an answer asked for after the late profile was sent on.
+    TapPart(QStringLiteral("LoginButton"));
+    ASSERT_TRUE(WaitUntil([&] { return m_stage->FindByName(QStringLiteral("loginSheet")) != nullptr; }));
     EXPECT_EQ(m_proxy.Count(QStringLiteral("register")), 0);
     EXPECT_EQ(State(), FSMManager::LOGIN_STATE);
-    EXPECT_TRUE(Screen()->IsLoginButtonArmed());
+    EXPECT_FALSE(Overlays().IsLoadingScreenOpen());
 }
 
 TEST_F(LoginRoadTest, AProfileWithoutAUserIsAFailedReadThatLogsOut)
@@ -464,6 +470,20 @@ protected:
     LoginUI* Screen() const { return Hub().Screens()->Login(); }
     void Back() { m_stage->KeyDown(Qt::Key_Back, {}); }
 
+    // Started for one of the seeded people, the app is logged in as her, and she is no friend of her own.
+    inline static const QString ELENA = QStringLiteral("1005");
+    void StartedAsElena(const QString& named)
+    {
+        StartBehindProxy(true, named);
+        ASSERT_TRUE(WaitUntil([&] { return m_proxy.Answered(QStringLiteral("registeruserfriends")).size() == 1; }));
+        EXPECT_EQ(Store().LocalUserFBEntry()->FBID(), ELENA);
+        EXPECT_EQ(platform::HeldLogin::Load()->personId, ELENA);
+        const auto& friends = *Store().FacebookFriendsList();
+        EXPECT_EQ(friends.size(), 11u);
+        EXPECT_TRUE(std::none_of(friends.begin(), friends.end(),
+                                 [](const FacebookEntry::Ptr& entry) { return entry->FBID() == ELENA; }));
+    }
+
     int m_iExits = 0;
 };
 } // namespace
@@ -475,6 +495,38 @@ TEST_F(StartedForAPersonTest, ThePersonIsLoggedInByTheFirstLoginStateAndTheRoadG
     EXPECT_EQ(m_proxy.Count(QStringLiteral("/people/login")), 1);
     EXPECT_EQ(RecordingProxy::AsMap(m_proxy.Sent(QStringLiteral("/people/login")).front()).value("name"), PERSON);
     EXPECT_EQ(m_proxy.Count(QStringLiteral("register")), 1);
+}
+
+TEST_F(StartedForAPersonTest, AListedPersonNamedInAnyCaseIsThatPersonAndNotAmongHerFriends)
+{
+    StartedAsElena(QStringLiteral("elena ROSSI"));
+}
+
+TEST_F(StartedForAPersonTest, AListedPersonIsNamedByHerIdToo)
+{
+    StartedAsElena(ELENA);
+}
+
+TEST_F(StartedForAPersonTest, ALoginHeldForThePersonNamedIsKeptByHerIdOrHerNameInAnyCase)
+{
+    StartedAsElena(QStringLiteral("Elena Rossi"));
+    for (const QString& named : {ELENA, QStringLiteral("ELENA ROSSI")})
+    {
+        SCOPED_TRACE(named.toStdString());
+        m_document.reset();
+        m_stage.reset();
+        auto settings = AppSettings::Defaults(QUrl(m_proxy.Url()));
+        settings.loginAs = named;
+        StartApp(settings);
+        ASSERT_TRUE(WaitUntil(
+            [&]
+            {
+                Advance(0);
+                return State() == FSMManager::MAINMENU_STATE;
+            }));
+        EXPECT_EQ(m_proxy.Count(QStringLiteral("/people/login")), 1);
+        EXPECT_EQ(Store().LocalUserFBEntry()->FBID(), ELENA);
+    }
 }
 
 TEST_F(StartedForAPersonTest, ARefusedLoginShowsTheFailedPanelAndTwoBackKeysEndTheApp)

@@ -13,6 +13,8 @@
 #include "managers/PHPManager.h"
 #include "managers/PreferencesManager.h"
 #include "platform/device/AnalyticsService.h"
+#include "platform/motion/Owner.h"
+#include "platform/net/HttpClient.h"
 #include "platform/storage/StorageFolder.h"
 
 #include <QFile>
@@ -90,6 +92,15 @@ protected:
     bool AnswersOf(const QString& action, int count) const
     {
         return WaitUntil([&] { return m_proxy.Answered(action).size() >= count; });
+    }
+
+    // Sends the time stamp, which changes nothing that a test looks at, and waits for its answer: whatever the app
+    // had sent or been answered before it has had its turn by then.
+    bool MarkerAnswered()
+    {
+        const auto before = m_proxy.Answered("registeruseractivity").size();
+        Hub().AppMaximizedHandler();
+        return AnswersOf("registeruseractivity", int(before) + 1);
     }
 
     void TapPart(const QString& clip, const QString& part)
@@ -234,7 +245,7 @@ TEST_F(PHPManagerTest, TheTimeStampGoesOnlyForARegisteredUserAndIsNeverRetried)
     Hub().AppMaximizedHandler();
     ASSERT_TRUE(AnswersOf("registeruseractivity", 1));
     ASSERT_TRUE(WaitUntil([&] { return m_proxy.Count("registeruseractivity") == 2; }));
-    WaitUntil([] { return false; }, 200);
+    ASSERT_TRUE(MarkerAnswered());
     Advance(RetryPolicy::m_intervalTimer);
     EXPECT_FALSE(Overlays().Retry());
     EXPECT_EQ(Policy().NumOfTimesRetried(), 0);
@@ -353,7 +364,7 @@ TEST_F(PHPManagerTest, AnEmptyVoiceSendsNothing)
     EXPECT_TRUE(LoggedAnalytics().contains(AnalyticsManager::RECORD_MICERROR));
     EXPECT_TRUE(Policy().PHPFailedCallback().IsEmpty());
     EXPECT_FALSE(Policy().IsPolling());
-    WaitUntil([] { return false; }, 200);
+    ASSERT_TRUE(MarkerAnswered());
     EXPECT_EQ(m_proxy.Count("createsession"), 0);
     EXPECT_EQ(State(), FSMManager::CREATENEW_STATE);
 }
@@ -378,7 +389,9 @@ TEST_F(PHPManagerTest, ACardThatGotThroughIsNotSentAgainByALaterRetry)
         TapPart(QStringLiteral("PhpFailedMC"), QStringLiteral("RetryBtn"));
     else
         Hub().RetryPHPFailedFunction();
-    WaitUntil([] { return false; }, 300);
+    // A card on its way again would be saving, and its big body could reach the proxy after a small marker.
+    EXPECT_FALSE(Overlays().IsSavingScreenOpen());
+    ASSERT_TRUE(MarkerAnswered());
     EXPECT_EQ(m_proxy.Count("createsession"), 1);
     EXPECT_EQ(State(), FSMManager::INVITE_STATE);
 }
@@ -581,7 +594,14 @@ TEST_F(PHPManagerTest, AnAnswerThatComesAfterTheAppHasGoneIsDropped)
     ASSERT_EQ(Main::GetInstance(), nullptr);
     m_proxy.Release();
     ASSERT_TRUE(AnswersOf("sessions", 1));
-    // The answer reaches a client that is gone: nothing is handed on, and nothing breaks.
-    WaitUntil([] { return false; }, 300);
+    // The answer reaches a client that is gone: nothing is handed on, and nothing breaks, while a request sent
+    // after it through the same proxy goes there and back.
+    platform::Owner owner;
+    platform::HttpClient marker;
+    bool back = false;
+    marker.Download(
+        QUrl(m_proxy.Url() + QStringLiteral("/people")), owner, [&](const QByteArray&) { back = true; },
+        [&](const QString&) { back = true; });
+    ASSERT_TRUE(WaitUntil([&] { return back; }));
     EXPECT_EQ(Main::GetInstance(), nullptr);
 }

@@ -2,6 +2,8 @@
 
 #include "ScrollerFixture.h"
 
+#include <cmath>
+
 using namespace platform;
 
 namespace
@@ -110,6 +112,32 @@ TEST_F(ThrowPropsHorizontalPageScrollerTest, ThePagerSlidesToItsPageIn700Ms)
     EXPECT_GT(ContentX(), -PAGE_WIDTH);
     Advance(SNAP_MS / 2);
     EXPECT_DOUBLE_EQ(ContentX(), -PAGE_WIDTH);
+}
+
+TEST_F(ThrowPropsHorizontalPageScrollerTest, ASlideMovesThePagesInWholePixelsOfTheScreenAndPaintsNoFrameThatWouldNot)
+{
+    // A window that shows the stage at 0.648 of its size.
+    constexpr double SHOWN_AT = 0.648;
+    constexpr qint64 FRAME_MS = 16;
+    m_stage->SetDeviceScale(SHOWN_AT);
+    Build(3, true);
+    m_stage->DropDamage();
+    Advance(PERIOD_MS);
+    int frames = 0, painted = 0;
+    for (qint64 ms = 0; ms < SNAP_MS; ms += FRAME_MS, ++frames)
+    {
+        Advance(FRAME_MS);
+        // Once it has left the first page's rest, every place is a whole number of screen pixels from the second's.
+        const double pixels = (ContentX() + PAGE_WIDTH) * SHOWN_AT;
+        if (ContentX() != 0)
+        {
+            EXPECT_NEAR(pixels, std::round(pixels), 1e-9) << ms;
+        }
+        painted += m_stage->NeedsPaint() ? 1 : 0;
+        m_stage->DropDamage();
+    }
+    EXPECT_DOUBLE_EQ(ContentX(), -PAGE_WIDTH);
+    EXPECT_LT(painted, frames - 4);
 }
 
 TEST_F(ThrowPropsHorizontalPageScrollerTest, APressDuringASlideStopsItAndAStillReleaseDecidesFromThere)

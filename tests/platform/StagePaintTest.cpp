@@ -1,5 +1,6 @@
 // What the stage paints: nothing when still, only what changed when not, and pictures of cached nodes reused.
 
+#include "CountingNode.h"
 #include "StageFixture.h"
 
 #include "platform/display/MovieClip.h"
@@ -24,29 +25,6 @@ int AreaOf(const QRegion& region)
         area += r.width() * r.height();
     return area;
 }
-
-// A node that counts how often its content is drawn.
-class CountingNode : public DisplayObject
-{
-public:
-    static constexpr double SIDE = 20;
-    QRectF ContentBounds() const override { return QRectF(0, 0, SIDE, SIDE); }
-    void PaintContent(QPainter& painter, const PaintContext&) const override
-    {
-        ++m_paints;
-        painter.fillRect(ContentBounds(), m_color);
-    }
-    void SetColor(QColor color)
-    {
-        m_color = color;
-        ContentChanged();
-    }
-    int Paints() const { return m_paints; }
-
-private:
-    QColor m_color = Qt::blue;
-    mutable int m_paints = 0;
-};
 
 } // namespace
 

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <limits>
+#include <set>
 
 using namespace platform;
 
@@ -54,6 +55,31 @@ TEST_F(TweensTest, ReachesItsEndValueExactlyAtItsDuration)
     EXPECT_EQ(m_node->Alpha(), TO);
     EXPECT_EQ(m_node->X(), 300);
     EXPECT_FALSE(TweensOf().IsTweening(m_node.get()));
+}
+
+TEST_F(TweensTest, AStepTweenMovesInWholeStepsAwayFromItsEndAndLandsOnIt)
+{
+    // A pixel of a screen that shows the stage at 0.648, and a page's width of it away.
+    constexpr double STEP = 1 / 0.648, TO = -414.72;
+    constexpr qint64 FRAME_MS = 16, DURATION_MS = 700;
+    m_node->SetX(0.3);
+    TweensOf().To(m_node, 0.7, {{Prop::X, TO, STEP}}, Ease::QuartOut);
+    std::set<double> places;
+    int frames = 0;
+    for (qint64 ms = FRAME_MS; ms < DURATION_MS; ms += FRAME_MS, ++frames)
+    {
+        Advance(FRAME_MS);
+        places.insert(m_node->X());
+        // Before the first beat it is where it was.
+        if (m_node->X() == 0.3)
+            continue;
+        const double steps = (m_node->X() - TO) / STEP;
+        EXPECT_NEAR(steps, std::round(steps), PRECISION) << ms;
+    }
+    Advance(FRAME_MS);
+    EXPECT_EQ(m_node->X(), TO);
+    // The slow end of the ease has frames that would move it by less than a step: it stays where it is for them.
+    EXPECT_LT(static_cast<int>(places.size()), frames - 4);
 }
 
 namespace

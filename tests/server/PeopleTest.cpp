@@ -95,6 +95,27 @@ TEST_F(People, ATypedNameIsTheSamePersonEveryTime)
     EXPECT_EQ(m_server.Post(QStringLiteral("/people/login"), {{QStringLiteral("id"), QStringLiteral("31337")}}).m_status, 404);
 }
 
+TEST_F(People, ASeededPersonsWholeNameIsThatPersonAndNoFriendOfHerOwn)
+{
+    const auto login = [&](const QString& name) {
+        return m_server.Post(QStringLiteral("/people/login"), {{QStringLiteral("name"), name}}).Json().object();
+    };
+    const QJsonObject elena = login(QStringLiteral(" elena   ROSSI "));
+    EXPECT_EQ(elena.value(QStringLiteral("id")).toString(), QStringLiteral("1005"));
+    EXPECT_EQ(elena.value(QStringLiteral("name")).toString(), QStringLiteral("Elena Rossi"));
+    const QJsonArray friends =
+        Graph(QStringLiteral("me/friends"), elena.value(QStringLiteral("access_token")).toString())
+            .value(QStringLiteral("data"))
+            .toArray();
+    EXPECT_EQ(friends.size(), 11);
+    for (const QJsonValue& value : friends)
+        EXPECT_NE(value.toObject().value(QStringLiteral("id")).toString(), QStringLiteral("1005"));
+    // Part of a name is still a name of its own.
+    EXPECT_NE(login(QStringLiteral("Elena")).value(QStringLiteral("id")).toString(), QStringLiteral("1005"));
+    EXPECT_EQ(m_server.Get(QStringLiteral("/people")).Json().object().value(QStringLiteral("data")).toArray().size(),
+              13);
+}
+
 TEST_F(People, FeedPostsAreRecordedAsPostedCancelledOrFailed)
 {
     const QString token = Login(QStringLiteral("id"), HOST);

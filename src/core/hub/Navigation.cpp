@@ -81,7 +81,8 @@ void Main::OnLoginStateEntered()
     // The person named at start is logged in once, by the first login state, as if picked on the sheet; one held
     // for somebody else gives way first.
     const QString person = std::exchange(m_settings.loginAs, {});
-    if (const auto held = platform::HeldLogin::Load(); !person.isEmpty() && held && held->name != person)
+    if (const auto held = platform::HeldLogin::Load();
+        !person.isEmpty() && held && held->personId != person && held->name.compare(person, Qt::CaseInsensitive) != 0)
         platform::HeldLogin::Clear();
     MakeFacebookLayer();
     m_uiManager->ShowFacebookLoginButton();

@@ -104,12 +104,23 @@ void ScrollGesture::DropPages(DisplayContainer& scroller, std::shared_ptr<Displa
     content.reset();
 }
 
+double ScrollGesture::ScreenPixelFor(const DisplayObject& content)
+{
+    const Stage* stage = content.GetStage();
+    const DisplayObject* parent = content.Parent();
+    if (!stage || !parent)
+        return 0;
+    const double scale = stage->DeviceScale() * std::sqrt(std::abs(parent->StageTransform().determinant()));
+    return scale > 0 ? 1.0 / scale : 0;
+}
+
 void ScrollGesture::ThrowY(const DisplayObject::Ptr& content, double velocity, double minimum, double maximum,
                            ThrowSpec feel, Ease ease)
 {
     feel.velocity = velocity;
     feel.minimum = minimum;
     feel.maximum = maximum;
+    feel.step = ScreenPixelFor(*content);
     Tweens::Instance().KillTweensOf(content.get());
     Tweens::Instance().Throw(content, Prop::Y, feel, ease);
 }

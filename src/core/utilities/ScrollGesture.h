@@ -61,8 +61,13 @@ public:
     // `content` is forgotten. The pages' clips stay with their owners.
     static void DropPages(platform::DisplayContainer& scroller, std::shared_ptr<platform::DisplayContainer>& content);
 
-    // Coasts the y of `content` from `velocity` to rest inside [minimum, maximum], stopping any earlier tween; `feel`
-    // gives the resistance, durations and overshoot of the scroller.
+    // One pixel of the screen in the coordinates `content` is placed in, or 0 off the stage. What a scroller moves
+    // is drawn at whole pixels, so its slides and throws move it in these steps: a frame that moved it by less would
+    // paint the same picture again, and the slow end of every slide has many such frames.
+    static double ScreenPixelFor(const platform::DisplayObject& content);
+
+    // Coasts the y of `content` from `velocity` to rest inside [minimum, maximum], in whole pixels of the screen,
+    // stopping any earlier tween; `feel` gives the resistance, durations and overshoot of the scroller.
     static void ThrowY(const platform::DisplayObject::Ptr& content, double velocity, double minimum, double maximum,
                        platform::ThrowSpec feel, platform::Ease ease);
 

@@ -88,8 +88,10 @@ void ThrowPropsHorizontalPageScroller::Snap()
     if (m_containerSprite)
     {
         Tweens::Instance().KillTweensOf(m_containerSprite.get());
-        Tweens::Instance().To(m_containerSprite, SNAP_SECONDS, {{Prop::X, RestX(m_iCurrentSelectedIndex)}},
-                              Ease::QuartOut);
+        Tweens::Instance().To(
+            m_containerSprite, SNAP_SECONDS,
+            {{Prop::X, RestX(m_iCurrentSelectedIndex), ScrollGesture::ScreenPixelFor(*m_containerSprite)}},
+            Ease::QuartOut);
     }
     if (m_bAutoScrollEnabled)
         RestartAutoAdvance();

@@ -1,5 +1,7 @@
 #include "core/utilities/ThrowPropsHorizontalScroller.h"
 
+#include "core/utilities/ScrollGesture.h"
+
 #include "platform/motion/Tweens.h"
 
 using namespace platform;
@@ -67,7 +69,8 @@ void ThrowPropsHorizontalScroller::TweenToItem(int n)
 {
     m_iCurrentIndex = n;
     Tweens::Instance().KillTweensOf(mc.get());
-    Tweens::Instance().To(mc, SLIDE_SECONDS, {{Prop::X, TargetXOf(n)}}, Ease::QuintInOut);
+    Tweens::Instance().To(mc, SLIDE_SECONDS, {{Prop::X, TargetXOf(n), ScrollGesture::ScreenPixelFor(*mc)}},
+                          Ease::QuintInOut);
 }
 
 void ThrowPropsHorizontalScroller::DisableMovement()

@@ -198,13 +198,15 @@ void SocialExtension::CloseLoginSheet()
     Later([sheet = std::exchange(m_loginSheet, nullptr)] {});
 }
 
-void SocialExtension::LoginAs(const QString& name, const QString& readPermissions)
+void SocialExtension::LoginAs(const QString& person, const QString& readPermissions)
 {
     if (m_loginUnderWay)
         return;
     m_loginUnderWay = true;
     m_scope = readPermissions;
-    PostLogin({{QStringLiteral("name"), name}});
+    // The service's people have ids of digits only, which no typed name is taken for.
+    static const QRegularExpression s_id(QStringLiteral("^[0-9]+$"));
+    PostLogin({{s_id.match(person).hasMatch() ? QStringLiteral("id") : QStringLiteral("name"), person}});
 }
 
 void SocialExtension::PostLogin(HttpClient::Form form)

@@ -58,8 +58,8 @@ public:
 
     // Shows the login sheet on the stage; `readPermissions` is a comma list.
     void Login(const QString& readPermissions, Stage& stage);
-    // Logs in the person of that name without the sheet (a start option of the app).
-    void LoginAs(const QString& name, const QString& readPermissions);
+    // Logs in the person of that id, or of that name, without the sheet (a start option of the app).
+    void LoginAs(const QString& person, const QString& readPermissions);
     // A Graph read of the held person ("me", "me/friends", "me/permissions"), with extra query parameters.
     void RequestGraph(const QString& path, const QMap<QString, QString>& params = {});
     // Asks the person on a sheet first, as the network would; a refusal is reported as a failure.

@@ -5,6 +5,7 @@
 #include "platform/motion/Ticker.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -20,14 +21,22 @@ namespace
 {
 // Room left for the desktop's own panels and the window's frame when the stage is scaled down to fit.
 constexpr double SCREEN_MARGIN = 0.92;
+// Beside the stage, when the window's shape differs from the phone's, lies the ink of the frame.
+const QColor FRAME_INK(0x23, 0x21, 0x3A);
+// Posted to the window when the stage has something to show; handled once the events already waiting are.
+const QEvent::Type PAINT_SOON = static_cast<QEvent::Type>(QEvent::registerEventType());
 } // namespace
 
 StageWindow::StageWindow(Stage::Ptr stage) : m_stage(std::move(stage))
 {
+    setSurfaceType(QSurface::RasterSurface);
+    m_backingStore = std::make_unique<QBackingStore>(this);
     setTitle(QStringLiteral("Vemblo Rorir"));
     setFlag(Qt::WindowMaximizeButtonHint, false);
-    m_stage->m_onNeedsPaint = [this] { requestUpdate(); };
-    m_stage->m_onPaintNow = [this] { update(); };
+    // A frame of an animation is shown at once, paced by the animation's clock. Anything else waits for the window
+    // system's next frame, so that the answers and input that come close together are shown in one paint.
+    m_stage->m_onNeedsPaint = [this] { Ticker::InABeat() ? PaintSoon() : requestUpdate(); };
+    m_stage->m_onPaintNow = [this] { PaintDamage(); };
     m_stage->m_onSoftKeyboard = [](bool show)
     {
         if (auto* im = QGuiApplication::inputMethod())
@@ -65,11 +74,21 @@ void StageWindow::UpdateScale()
     FitToShownScale();
 }
 
-void StageWindow::resizeEvent(QResizeEvent* event)
+void StageWindow::resizeEvent(QResizeEvent*)
 {
+    m_backingStore->resize(size());
     UpdateScale();
     m_stage->AddDamage(QRectF(QPointF(0, 0), QSizeF(m_stage->Size())));
-    QRasterWindow::resizeEvent(event);
+}
+
+void StageWindow::exposeEvent(QExposeEvent*)
+{
+    if (isExposed() && !(windowStates() & Qt::WindowMinimized))
+        Application::Instance().Activate();
+    FollowVisibility();
+    // What the window system shows again is painted whole: it keeps nothing of an earlier picture for us.
+    if (isExposed())
+        PaintDamage(QRect(QPoint(0, 0), size()));
 }
 
 QPointF StageWindow::StageOffset() const
@@ -83,26 +102,57 @@ QPointF StageWindow::ToStage(QPointF windowPos) const
     return (windowPos - StageOffset()) / m_scale;
 }
 
-void StageWindow::paintEvent(QPaintEvent* event)
+void StageWindow::PaintSoon()
 {
-    QPainter painter(this);
-    const QSizeF shown = QSizeF(m_stage->Size()) * m_scale;
+    if (m_paintPosted)
+        return;
+    m_paintPosted = true;
+    QCoreApplication::postEvent(this, new QEvent(PAINT_SOON));
+}
+
+void StageWindow::PaintDamage(const QRegion& extra)
+{
+    m_paintPosted = false;
+    // No screen to show it on: an exposure repaints all later, and the stage must not wait for this paint.
+    if (!isExposed() || size().isEmpty())
+    {
+        m_stage->DropDamage();
+        return;
+    }
+    const QRect window(QPoint(0, 0), size());
+    const QRect stageRect(QPoint(0, 0), m_stage->Size());
     const QPointF offset = StageOffset();
-    QRegion area = m_stage->CollectDamage();
-    // Whatever the window system asked for on its own (an exposure) is painted too.
-    for (const QRect& r : event->region())
+    // Each damaged rectangle covers whole window pixels, and the stage repaints all that those pixels show, so that
+    // a scaled stage leaves no half-painted pixel at a rectangle's edge.
+    QRegion shown = extra;
+    for (const QRect& r : m_stage->CollectDamage())
+        shown +=
+            QRectF(offset + r.topLeft() * m_scale, QSizeF(r.size()) * m_scale).toAlignedRect().adjusted(-1, -1, 1, 1);
+    shown &= window;
+    QRegion area;
+    for (const QRect& r : shown)
         area += QRectF(ToStage(r.topLeft()), ToStage(r.bottomRight() + QPoint(1, 1))).toAlignedRect();
-    area &= QRect(QPoint(0, 0), m_stage->Size());
-    // Beside the stage, when the window's shape differs from the phone's, lies the ink of the frame.
-    const QRegion beside = QRegion(QRect(QPoint(0, 0), size())) - QRectF(offset, shown).toAlignedRect();
-    for (const QRect& r : beside)
-        painter.fillRect(r, QColor(0x23, 0x21, 0x3A));
-    painter.translate(offset);
-    painter.scale(m_scale, m_scale);
-    PaintContext context;
-    context.deviceScale = m_scale * devicePixelRatio();
-    m_stage->Render(painter, context, area);
-    m_painted = true;
+    area &= stageRect;
+    if (shown.isEmpty())
+    {
+        m_stage->DropDamage();
+        return;
+    }
+    m_backingStore->beginPaint(shown);
+    {
+        QPainter painter(m_backingStore->paintDevice());
+        const QSizeF stageShown = QSizeF(m_stage->Size()) * m_scale;
+        for (const QRect& r : shown - QRectF(offset, stageShown).toAlignedRect())
+            painter.fillRect(r, FRAME_INK);
+        painter.translate(offset);
+        painter.scale(m_scale, m_scale);
+        PaintContext context;
+        context.deviceScale = m_scale * devicePixelRatio();
+        m_stage->Render(painter, context, area);
+    }
+    m_backingStore->endPaint();
+    m_backingStore->flush(shown);
+    m_stage->m_onFramePresented.Emit();
 }
 
 void StageWindow::FollowVisibility()
@@ -172,24 +222,13 @@ void StageWindow::keyPressEvent(QKeyEvent* event)
 
 bool StageWindow::event(QEvent* event)
 {
+    if (event->type() == PAINT_SOON || event->type() == QEvent::UpdateRequest)
+    {
+        PaintDamage();
+        return true;
+    }
     switch (event->type())
     {
-    case QEvent::UpdateRequest:
-    {
-        const QRect damage = m_stage->CollectDamage().boundingRect();
-        // Nothing of it on the screen, or no screen to show it on (an exposure repaints all later): the request is
-        // answered all the same, or the stage would wait for a paint that never comes.
-        if (damage.isEmpty() || !isExposed())
-        {
-            m_stage->DropDamage();
-            break;
-        }
-        update(QRectF(StageOffset() + damage.topLeft() * m_scale, QSizeF(damage.size()) * m_scale)
-                   .toAlignedRect()
-                   .adjusted(-1, -1, 1, 1));
-        // The window's own handling of this event paints what update() marked.
-        break;
-    }
     case QEvent::InputMethod:
         m_stage->CommitText(static_cast<QInputMethodEvent*>(event)->commitString());
         return true;
@@ -200,23 +239,13 @@ bool StageWindow::event(QEvent* event)
             Application::Instance().Activate();
         FollowVisibility();
         break;
-    case QEvent::Expose:
-        if (isExposed() && !(windowStates() & Qt::WindowMinimized))
-            Application::Instance().Activate();
-        FollowVisibility();
-        break;
     case QEvent::Hide:
         Ticker::PauseAll(true);
         break;
     default:
         break;
     }
-    // The window paints and shows the picture inside its own handling of the event.
-    m_painted = false;
-    const bool handled = QRasterWindow::event(event);
-    if (m_painted)
-        m_stage->m_onFramePresented.Emit();
-    return handled;
+    return QWindow::event(event);
 }
 
 } // namespace platform

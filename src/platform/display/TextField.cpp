@@ -224,10 +224,11 @@ double TextField::FittedSize(const QString& text) const
 {
     double size = m_fontSize;
     // A field whose height follows its text wraps it, and has the room for it at its own size.
-    if (m_fit != Fit::Shrink || m_autoHeight)
+    if ((m_fit != Fit::Shrink && m_fit != Fit::Whole) || m_autoHeight)
         return size;
+    const double smallest = m_fit == Fit::Whole ? MIN_WHOLE_TEXT_SIZE : MIN_TEXT_SIZE;
     QFont f = EffectiveFont();
-    while (size > MIN_TEXT_SIZE)
+    while (size > smallest)
     {
         f.setPixelSize(static_cast<int>(size));
         QFontMetricsF fm(f);
@@ -235,7 +236,7 @@ double TextField::FittedSize(const QString& text) const
             break;
         size -= SHRINK_STEP;
     }
-    return std::max(size, std::min(m_fontSize, MIN_TEXT_SIZE));
+    return std::max(size, std::min(m_fontSize, smallest));
 }
 
 QRectF TextField::ContentBounds() const

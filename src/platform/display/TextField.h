@@ -36,10 +36,15 @@ public:
         None,
         Shrink,
         Ellipsis,
-        Wrap
+        Wrap,
+        // Shrinks below the smallest size where it must, and is never cut short: a number, which cut short would
+        // read as another number.
+        Whole
     };
 
     static constexpr double MIN_TEXT_SIZE = 22;
+    // How far a text that must be read whole may shrink; below it the text is drawn whole all the same.
+    static constexpr double MIN_WHOLE_TEXT_SIZE = 12;
     static Ptr Create() { return std::make_shared<TextField>(); }
 
     // The field's box in its own coordinates, from (0, 0).

@@ -26,6 +26,8 @@ public:
     // resumes, in a new phase, when it shows again.
     static void PauseAll(bool paused);
     bool IsPaused() const { return m_paused; }
+    // Whether either ticker is inside a beat: what a beat changes is a frame of an animation.
+    static bool InABeat() { return Frames().m_beating || Motion().m_beating; }
     double FrameMs() const { return 1000.0 / m_fps; }
 
 private:

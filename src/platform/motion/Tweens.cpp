@@ -81,7 +81,8 @@ Tweens& Tweens::Instance()
 }
 
 Tweens::Id Tweens::To(const std::shared_ptr<DisplayObject>& target, double seconds,
-                      std::initializer_list<PropTarget> props, Ease ease, std::function<void()> onComplete, double delay)
+                      std::initializer_list<PropTarget> props, Ease ease, std::function<void()> onComplete,
+                      double delay)
 {
     return To(target, seconds, std::vector<PropTarget>(props), ease, std::move(onComplete), delay);
 }
@@ -94,7 +95,7 @@ Tweens::Id Tweens::To(const std::shared_ptr<DisplayObject>& target, double secon
     t.target = target;
     t.key = target.get();
     for (const auto& p : props)
-        t.channels.push_back({p.prop, 0, p.to});
+        t.channels.push_back({p.prop, 0, p.to, p.step});
     t.startMs = Scheduler::Instance().NowMs() + static_cast<qint64>(std::llround(delay * MS_PER_SECOND));
     t.durationMs = static_cast<qint64>(std::llround(seconds * MS_PER_SECOND));
     t.ease = ease;
@@ -151,7 +152,7 @@ Tweens::Id Tweens::Throw(const std::shared_ptr<DisplayObject>& target, Prop prop
                          std::function<void()> onComplete)
 {
     const auto [end, duration] = PlanThrow(GetProp(*target, prop), how, ease);
-    return To(target, duration, {{prop, end}}, ease, std::move(onComplete));
+    return To(target, duration, {{prop, end, how.step}}, ease, std::move(onComplete));
 }
 
 Tweens::Id Tweens::Add(Tween tween)
@@ -189,7 +190,8 @@ void Tweens::Step(Tween& t, double progress)
 {
     const double k = ApplyEase(t.ease, progress);
     // The last step lands on the end value itself: from + (to - from) can miss it by a rounding.
-    const auto between = [progress, k](double from, double to) { return progress >= 1.0 ? to : from + (to - from) * k; };
+    const auto between = [progress, k](double from, double to)
+    { return progress >= 1.0 ? to : from + (to - from) * k; };
     if (t.setter)
     {
         t.setter(between(t.valueFrom, t.valueTo));
@@ -199,7 +201,12 @@ void Tweens::Step(Tween& t, double progress)
     if (!target)
         return;
     for (const auto& c : t.channels)
-        SetProp(*target, c.prop, between(c.from, c.to));
+    {
+        double value = between(c.from, c.to);
+        if (c.step > 0)
+            value = c.to + std::round((value - c.to) / c.step) * c.step;
+        SetProp(*target, c.prop, value);
+    }
 }
 
 void Tweens::Tick()

@@ -40,6 +40,9 @@ struct PropTarget
 {
     Prop prop;
     double to;
+    // When above 0, the property moves in whole steps of this size away from `to` until it lands on it: content
+    // drawn at whole pixels of the screen, moved by less than one, would be painted again just as it was.
+    double step = 0;
 };
 
 // How a throw comes to rest: from a velocity (units a second), inside [minimum, maximum].
@@ -52,6 +55,8 @@ struct ThrowSpec
     double minDuration = 0.3;
     double maxDuration = 3;
     double overshootTolerance = 1;
+    // As for a tween: the steps the property moves in, or 0.
+    double step = 0;
 };
 
 class Tweens
@@ -87,6 +92,7 @@ private:
         Prop prop;
         double from;
         double to;
+        double step;
     };
     struct Tween
     {

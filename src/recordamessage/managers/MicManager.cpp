@@ -199,6 +199,9 @@ void MicManager::OnException(const MediaEvent& event)
         m_bIsSelfPlaybackOn = false;
         if (auto* experience = RecordAMessageMain::GetInstance())
             experience->SelfPlaybackCompleted();
+        // Any exception of the extension is logged with the notice that the user is shown for it.
+        if (auto* analytics = AnalyticsManager::GetInstance())
+            analytics->MicError(TAKE_CANNOT_PLAY);
         if (Main* hub = Main::GetInstance())
             hub->ShowNotificationsUI(NotificationsUI::WARNING_ICON, TAKE_CANNOT_PLAY, true);
         return;

@@ -10,6 +10,7 @@
 #include "core/ui/screens/MainMenuUI.h"
 #include "core/utilities/Controls.h"
 #include "core/utilities/VerticalScrollerWithDefaultThrowProps.h"
+#include "managers/AnalyticsManager.h"
 #include "platform/audio/RecordingContext.h"
 #include "recordamessage/core/ui/CharacterSelectionUI.h"
 #include "recordamessage/core/ui/PlaybackUI.h"
@@ -18,6 +19,7 @@
 
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -291,6 +293,15 @@ TEST_F(CardJourney, AListenThatTheDeviceCannotPlayKeepsTheTakeAndContinueHandsIt
     ASSERT_TRUE(recorder);
     recorder->m_onStatus.Emit(platform::RecordingContext::GENERIC_EXCEPTION, QStringLiteral("1"));
     EXPECT_TRUE(Notifies(recordamessage::MicManager::TAKE_CANNOT_PLAY));
+    const auto errors = AnalyticsLines();
+    EXPECT_TRUE(std::any_of(errors.begin(), errors.end(),
+                            [](const QJsonObject& line)
+                            {
+                                return line["kind"] == QStringLiteral("error") &&
+                                       line["name"] == AnalyticsManager::RECORD_MICERROR &&
+                                       line["params"]["message"] == recordamessage::MicManager::TAKE_CANNOT_PLAY;
+                            }))
+        << "logged as the extension's exception, with the notice shown";
     Advance(0);
     EXPECT_EQ(RecordingScreen().GetCurrentRecordingState(), RecordingUI::RECORD_COMPLETE);
     EXPECT_EQ(RecordingPart("PlaybackBtn")->CurrentFrame(), 1) << "ready for another listen";

@@ -376,7 +376,8 @@ private:
         static const std::map<QString, TextField::Fit> fits = {{QStringLiteral("none"), TextField::Fit::None},
                                                               {QStringLiteral("shrink"), TextField::Fit::Shrink},
                                                               {QStringLiteral("ellipsis"), TextField::Fit::Ellipsis},
-                                                              {QStringLiteral("wrap"), TextField::Fit::Wrap}};
+                                                              {QStringLiteral("wrap"), TextField::Fit::Wrap},
+                                                              {QStringLiteral("whole"), TextField::Fit::Whole}};
         style.align = Choose(text, u"data-align", aligns, TextField::Align::Left);
         style.valign = Choose(text, u"data-valign", valigns, TextField::VAlign::Middle);
         style.fit = Choose(text, u"data-fit", fits, TextField::Fit::Shrink);
