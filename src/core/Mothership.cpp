@@ -17,14 +17,16 @@ constexpr int MENU_PANE = 0;
 constexpr int HUB_PANE = 1;
 const QString LOGOUT_TITLE = QStringLiteral("We'll Miss You!");
 const QString LOGOUT_MESSAGE = QStringLiteral("Are you sure you want to logout?");
-// In the order the road first shows them: the side menu and its rows, the screen layer's pattern, the overlays,
-// the login screen, the header and the home screen with its occasions.
+// Mostly in the order the road first shows them: the side menu and its rows, the screen layer's pattern, the
+// overlays, the login screen, the header and the home screen with its occasions. The loading overlay's backdrop and
+// the pattern hold no text and are the slowest to read, so they go second and third: they are read while the first
+// clip with text waits for the fonts to be set up, which every clip with text waits for.
 const QStringList START_ROAD_ART = {
-    QStringLiteral("MaaPanelMC"),      QStringLiteral("MenuUserItem"),    QStringLiteral("MenuHomeItem"),
-    QStringLiteral("MenuMyCardsItem"), QStringLiteral("MenuCodeItem"),    QStringLiteral("MenuShareItem"),
-    QStringLiteral("MenuPrivacyItem"), QStringLiteral("MenuReportItem"),  QStringLiteral("MenuLogOutItem"),
-    QStringLiteral("MenuVersionItem"), QStringLiteral("BGPatternMC"),     QStringLiteral("NotificationsMC"),
-    QStringLiteral("SexyMC"),          QStringLiteral("LoadingHolderMC"), QStringLiteral("LoginMC"),
+    QStringLiteral("MaaPanelMC"),      QStringLiteral("MenuUserItem"),    QStringLiteral("SexyMC"),
+    QStringLiteral("BGPatternMC"),     QStringLiteral("MenuHomeItem"),    QStringLiteral("MenuMyCardsItem"),
+    QStringLiteral("MenuCodeItem"),    QStringLiteral("MenuShareItem"),   QStringLiteral("MenuPrivacyItem"),
+    QStringLiteral("MenuReportItem"),  QStringLiteral("MenuLogOutItem"),  QStringLiteral("MenuVersionItem"),
+    QStringLiteral("NotificationsMC"), QStringLiteral("LoadingHolderMC"), QStringLiteral("LoginMC"),
     QStringLiteral("HeaderMC"),        QStringLiteral("MainMenuMC"),      QStringLiteral("EventItem"),
 };
 } // namespace

@@ -10,6 +10,7 @@
 #include "managers/FSMManager.h"
 #include "platform/display/Event.h"
 #include "platform/display/Shape.h"
+#include "platform/display/art/PiecePreparation.h"
 
 #include <iterator>
 
@@ -188,4 +189,18 @@ TEST_F(GlobalUIManagerTest, YesOnGoingBackFromPlanningStartsTheExperienceAgain)
     Tap(CentreOf("ConfirmationMC", "Yesbtn"));
     EXPECT_FALSE(Layer().Confirmation());
     EXPECT_EQ(Hub().Navigation()->CurrentState(), FSMManager::EXPERIENCE_STATE);
+}
+
+TEST_F(GlobalUIManagerTest, AnOverlayHandsItsPicturesToTheArtReadersWhenBuiltAndItsFirstPaintTakesThem)
+{
+    const auto waiting = [] { return platform::PiecePreparation::Instance().Waiting(); };
+    // What the start showed is painted and taken first.
+    m_stage->RenderImage();
+    m_stage->RenderImage();
+    ASSERT_EQ(waiting(), 0);
+
+    Hub().ShowConfirmationUI(ConfirmationUI::PANEL_FOR_LOGOUT, "We'll Miss You!", "Are you sure you want to logout?");
+    EXPECT_GT(waiting(), 0);
+    m_stage->RenderImage();
+    EXPECT_EQ(waiting(), 0);
 }

@@ -3,6 +3,7 @@
 #include "core/utilities/Art.h"
 #include "managers/UtilitiesManager.h"
 #include "platform/display/Stage.h"
+#include "platform/display/art/ArtLibrary.h"
 
 using namespace platform;
 
@@ -13,6 +14,9 @@ void UIBase::OnAddedToStage()
         return;
     m_bBuilt = true;
     Build();
+    // What it shows is known now, and rasterising it on the art readers overlaps the rest of the work before the
+    // paint, and its pieces with one another.
+    ArtLibrary::App().PrepareToShow(*this);
 }
 
 void UIBase::OnRemovedFromStage()

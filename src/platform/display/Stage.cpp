@@ -452,6 +452,7 @@ void Stage::Render(QPainter& painter, const PaintContext& context, const QRegion
                       QRectF(QPointF(0, 0), QSizeF(m_size)));
         painter.restore();
     }
+    PieceCache::Instance().EndFrame();
 }
 
 void Stage::PaintNode(QPainter& painter, const PaintContext& context, DisplayObject& node, const QTransform& toStage,

@@ -1,6 +1,7 @@
 #include "platform/display/SvgPiece.h"
 
 #include "platform/display/TurnedPicture.h"
+#include "platform/display/art/PiecePreparation.h"
 
 #include <QSvgRenderer>
 
@@ -33,22 +34,49 @@ int BucketOf(double scale)
     return Nearest(std::log(std::max(scale, 1e-3)) / std::log(SCALE_STEP));
 }
 
-// The scale a piece is rasterised at under this linear part: that of its longer axis. A piece squeezed along one
-// axis (eyes closing in a blink) then keeps the one picture of its rest size through the whole squeeze and is only
-// ever drawn smaller than it, never stretched from a smaller one: a scale that follows the squeeze rasterised the
-// piece again on every frame of it, and a blurred picture at that.
-double RasterScaleOf(const QTransform& t)
-{
-    // Not std::hypot, which guards against overflow that scales never reach and costs several times as much.
-    return std::sqrt(std::max(t.m11() * t.m11() + t.m12() * t.m12(), t.m21() * t.m21() + t.m22() * t.m22()));
-}
-
 // Squeezed flat, a piece shows nothing.
 bool IsFlat(const QTransform& t)
 {
     return std::abs(t.determinant()) < MIN_SCALE * MIN_SCALE;
 }
 } // namespace
+
+// The scale of its longer axis. A piece squeezed along one axis (eyes closing in a blink) then keeps the one picture
+// of its rest size through the whole squeeze and is only ever drawn smaller than it, never stretched from a smaller
+// one: a scale that follows the squeeze rasterised the piece again on every frame of it, and a blurred picture at
+// that.
+double PieceCache::RasterScaleOf(const QTransform& t)
+{
+    // Not std::hypot, which guards against overflow that scales never reach and costs several times as much.
+    return std::sqrt(std::max(t.m11() * t.m11() + t.m12() * t.m12(), t.m21() * t.m21() + t.m22() * t.m22()));
+}
+
+// At the very scale asked for, which is the one a still screen keeps asking for: the picture then goes to the screen
+// pixel for pixel.
+QSize PieceCache::PictureSize(const PieceData& piece, double scale)
+{
+    QSizeF px = piece.bounds.size() * scale;
+    if (px.width() * px.height() > MAX_PIXELS)
+        px.scale(QSizeF(4096, 4096), Qt::KeepAspectRatio);
+    return px.toSize().expandedTo(QSize(1, 1));
+}
+
+QImage PieceCache::Rasterise(const PieceData& piece, QSize size)
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QSvgRenderer renderer(piece.svg);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    renderer.render(&p, QRectF(QPointF(0, 0), QSizeF(image.size())));
+    return image;
+}
+
+bool PieceCache::Holds(const std::shared_ptr<const PieceData>& piece, double scale) const
+{
+    const auto it = m_entries.find(Key{piece.get(), BucketOf(scale)});
+    return it != m_entries.end() && !it->second.owner.owner_before(piece) && !piece.owner_before(it->second.owner);
+}
 
 size_t PieceCache::KeyHash::operator()(const Key& key) const
 {
@@ -131,21 +159,11 @@ PiecePicture PieceCache::Get(const std::shared_ptr<const PieceData>& piece, doub
     if (const Entry* entry = Find(key, piece))
         return entry->picture;
 
-    // At the very scale asked for, which is the one a still screen keeps asking for: the picture then goes to the
-    // screen pixel for pixel.
-    QSizeF px = piece->bounds.size() * scale;
-    if (px.width() * px.height() > MAX_PIXELS)
-        px.scale(QSizeF(4096, 4096), Qt::KeepAspectRatio);
-    QImage image(px.toSize().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    {
-        QSvgRenderer renderer(piece->svg);
-        QPainter p(&image);
-        p.setRenderHint(QPainter::Antialiasing);
-        renderer.render(&p, QRectF(QPointF(0, 0), QSizeF(image.size())));
-    }
+    const QSize size = PictureSize(*piece, scale);
+    // A picture made ahead for the screen being painted is taken as it is: it was made at this very size.
+    auto prepared = PiecePreparation::Instance().Take(piece.get(), size);
+    const PiecePicture picture = prepared ? *std::move(prepared) : PiecePicture::Of(Rasterise(*piece, size));
     ++m_rasterisations;
-    const PiecePicture picture = PiecePicture::Of(image);
     Keep(key, piece, picture, {});
     return picture;
 }
@@ -184,6 +202,11 @@ PiecePicture PieceCache::GetTurned(const std::shared_ptr<const PieceData>& piece
     const PiecePicture picture = PiecePicture::Of(image);
     Keep(key, piece, picture, topLeft);
     return picture;
+}
+
+void PieceCache::EndFrame()
+{
+    PiecePreparation::Instance().DropUntaken(m_frame);
 }
 
 void PieceCache::BeginFrame()
@@ -267,7 +290,7 @@ void SvgPiece::CopyThrough(QPainter& painter, const QTransform& t) const
 {
     if (!m_data || m_data->bounds.isEmpty())
         return;
-    const PiecePicture picture = PieceCache::Instance().Get(m_data, RasterScaleOf(t));
+    const PiecePicture picture = PieceCache::Instance().Get(m_data, PieceCache::RasterScaleOf(t));
     if (ShowsUprightAt(t, m_data->bounds, picture.size))
     {
         const QPointF at = t.map(m_data->bounds.topLeft());

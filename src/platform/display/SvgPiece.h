@@ -60,6 +60,13 @@ public:
     static PieceCache& Instance();
     // The piece drawn at this scale (device pixels per unit), from the cache or freshly rasterised.
     PiecePicture Get(const std::shared_ptr<const PieceData>& piece, double scale);
+    // Whether the cache holds the upright picture of the piece for this scale.
+    bool Holds(const std::shared_ptr<const PieceData>& piece, double scale) const;
+    // The scale a piece is rasterised at under this transform, the size of its picture at a scale, and the picture.
+    static double RasterScaleOf(const QTransform& t);
+    static QSize PictureSize(const PieceData& piece, double scale);
+    static QImage Rasterise(const PieceData& piece, QSize size);
+    quint64 Frame() const { return m_frame; }
     // The piece as a turned, mirrored or unevenly scaled painter shows it, by the transform's linear part: a
     // picture of what it covers on the screen, whose top left lies at `topLeft` from where the piece's origin is
     // shown. Turnings are kept in steps small enough not to show, so that an arm swinging through its loop is
@@ -71,6 +78,8 @@ public:
     void SetBudget(qint64 bytes);
     // A frame is about to be painted: what the frames before the last one showed, and this one does not, may go.
     void BeginFrame();
+    // The frame has been painted: pictures made ahead for it that it did not show are not going to be shown.
+    void EndFrame();
     // The budget for a screen of this many device pixels.
     void FitToScreen(QSize devicePixels);
     qint64 Bytes() const { return m_bytes; }

@@ -2,6 +2,8 @@
 
 #include "platform/device/Heap.h"
 #include "platform/display/art/ArtLoader.h"
+#include "platform/display/art/FirstClaim.h"
+#include "platform/display/art/PiecePreparation.h"
 #include "platform/display/art/SvgReader.h"
 
 #include <QElapsedTimer>
@@ -10,8 +12,6 @@
 #include <QThreadPool>
 
 #include <algorithm>
-#include <atomic>
-#include <future>
 
 namespace platform
 {
@@ -19,20 +19,19 @@ namespace platform
 namespace
 {
 // Enough to read the start road's clips while the UI thread does other work, few enough to leave a phone's
-// cores to the rest; a reader that has nothing to do soon ends, and takes its fonts with it.
+// cores to the rest; a reader that has nothing to do soon ends, and takes its fonts with it. The pictures of a
+// screen come in a burst as it is built, so a reader idle for a few frames is not wanted until the next screen: held
+// any longer, the readers' font caches still weighed on the memory of a screen at rest.
 constexpr int MAX_READERS = 4;
-constexpr int READER_EXPIRY_MS = 100;
+constexpr int READER_EXPIRY_MS = 30;
+// Pictures for a paint go before the clips still waiting to be read ahead, at the pool's default priority.
+constexpr int PAINT_FIRST = 1;
 } // namespace
 
-// One clip being read ahead. Whoever claims it first reads it: a thread of the pool, or the UI thread when it
-// needs the clip before the pool has got to it.
-struct ArtLibrary::Ahead
+// One clip being read ahead, by a thread of the pool or by the UI thread when it needs the clip before the pool has
+// got to it.
+struct ArtLibrary::Ahead : FirstClaim<Reading>
 {
-    std::atomic<bool> claimed = false;
-    std::promise<Reading> promise;
-    std::shared_future<Reading> result = promise.get_future().share();
-
-    bool Claim() { return !claimed.exchange(true); }
 };
 
 ArtLibrary& ArtLibrary::App()
@@ -83,19 +82,40 @@ void ArtLibrary::ReadAhead(const QStringList& clipNames)
     {
         if (m_templates.contains(name) || m_ahead.contains(name))
             continue;
-        ++m_readingAhead;
+        ++m_atWork;
         auto ahead = std::make_shared<Ahead>();
         m_ahead.insert(name, ahead);
         m_readers->start(
             [this, name, ahead]
             {
-                if (ahead->Claim())
-                    ahead->promise.set_value(Read(name));
-                // The readers' working memory, pictures measured and fonts, is let go once the last clip is read.
-                if (--m_readingAhead == 0)
-                    Heap::GiveBackFreed();
+                ahead->MakeIfFirst([this, &name] { return Read(name); });
+                LetGoIfDone();
             });
     }
+}
+
+void ArtLibrary::LetGoIfDone()
+{
+    // The readers' working memory, pictures measured or made and fonts, is let go once the last piece of work is done.
+    if (--m_atWork == 0)
+        Heap::GiveBackFreed();
+}
+
+void ArtLibrary::PrepareToShow(const DisplayObject& root)
+{
+    if (const Stage* stage = root.GetStage())
+        PiecePreparation::Instance().Prepare(root, stage->DeviceScale(),
+                                             [this](std::function<void()> work)
+                                             {
+                                                 ++m_atWork;
+                                                 m_readers->start(
+                                                     [this, work = std::move(work)]
+                                                     {
+                                                         work();
+                                                         LetGoIfDone();
+                                                     },
+                                                     PAINT_FIRST);
+                                             });
 }
 
 ArtTemplate::Ptr ArtLibrary::Template(const QString& clipName)
@@ -104,7 +124,7 @@ ArtTemplate::Ptr ArtLibrary::Template(const QString& clipName)
         return found.value();
     Reading reading;
     if (const auto ahead = m_ahead.take(clipName))
-        reading = ahead->Claim() ? Read(clipName) : ahead->result.get();
+        reading = ahead->Get([this, &clipName] { return Read(clipName); });
     else
         reading = Read(clipName);
     if (!reading.art)

@@ -36,6 +36,9 @@ public:
     // Starts reading these clips on other threads, in the order given, so that each is ready when first used; one
     // asked for before its reading has begun is read on the spot instead. Needs the application object, for text.
     void ReadAhead(const QStringList& clipNames);
+    // Starts rasterising, on the readers, the pictures of the pieces that this part of the stage shows, for its
+    // first paint; it goes before the clips still waiting to be read ahead, since the paint is nearer.
+    void PrepareToShow(const DisplayObject& root);
     // Drops the clips whose reading has not begun and waits for the readers at work, so that none is left running
     // when what it reads with goes; a clip dropped is read on the spot if it is asked for after all.
     void CancelReadingAhead();
@@ -50,12 +53,14 @@ private:
     struct Ahead;
 
     Reading Read(const QString& clipName) const;
+    void LetGoIfDone();
 
     QString m_folder;
     QHash<QString, ArtTemplate::Ptr> m_templates;
     QHash<QString, std::shared_ptr<Ahead>> m_ahead;
     std::unique_ptr<QThreadPool> m_readers;
-    std::atomic<int> m_readingAhead = 0;
+    // Clips being read ahead and pictures being made.
+    std::atomic<int> m_atWork = 0;
 };
 
 } // namespace platform

@@ -67,6 +67,10 @@ QByteArray Document(const QByteArray& definitions, const QByteArray& content, co
                    .arg(frame->x())
                    .arg(frame->y())
                    .toUtf8();
+    else
+        // Any box: the measuring asks for the shapes' own bounds and sets its view itself, and without a box the
+        // renderer works the bounds out once more at load.
+        doc += " width=\"1\" height=\"1\" viewBox=\"0 0 1 1\"";
     doc += "><defs>" + definitions + "</defs>";
     if (frame)
         doc += content;
