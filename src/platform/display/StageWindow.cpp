@@ -120,7 +120,6 @@ void StageWindow::PaintDamage(const QRegion& extra)
         return;
     }
     const QRect window(QPoint(0, 0), size());
-    const QRect stageRect(QPoint(0, 0), m_stage->Size());
     const QPointF offset = StageOffset();
     // Each damaged rectangle covers whole window pixels, and the stage repaints all that those pixels show, so that
     // a scaled stage leaves no half-painted pixel at a rectangle's edge.
@@ -129,15 +128,15 @@ void StageWindow::PaintDamage(const QRegion& extra)
         shown +=
             QRectF(offset + r.topLeft() * m_scale, QSizeF(r.size()) * m_scale).toAlignedRect().adjusted(-1, -1, 1, 1);
     shown &= window;
-    QRegion area;
-    for (const QRect& r : shown)
-        area += QRectF(ToStage(r.topLeft()), ToStage(r.bottomRight() + QPoint(1, 1))).toAlignedRect();
-    area &= stageRect;
     if (shown.isEmpty())
     {
         m_stage->DropDamage();
         return;
     }
+    QRegion area;
+    for (const QRect& r : shown)
+        area += QRectF(ToStage(r.topLeft()), ToStage(r.bottomRight() + QPoint(1, 1))).toAlignedRect();
+    area &= QRect(QPoint(0, 0), m_stage->Size());
     m_backingStore->beginPaint(shown);
     {
         QPainter painter(m_backingStore->paintDevice());
