@@ -139,14 +139,13 @@ Database::~Database()
     if (!m_thread)
         return;
     m_connection->closing = true;
-    QMetaObject::invokeMethod(
-        m_worker.get(),
-        [connection = m_connection]
-        {
-            connection->Close();
-            QThread::currentThread()->quit();
-        },
-        Qt::QueuedConnection);
+    // The connection closes on its own thread, behind the statements already sent, and only then is the thread told
+    // to end, from here. A thread that ended itself from inside that call could take its event loop away while the
+    // call was still being handed to it, and the hand-over then woke a loop that was gone.
+    if (m_thread->isRunning())
+        QMetaObject::invokeMethod(
+            m_worker.get(), [connection = m_connection] { connection->Close(); }, Qt::BlockingQueuedConnection);
+    m_thread->quit();
     m_thread->wait();
     m_worker.reset();
 }
