@@ -243,6 +243,34 @@ TEST_F(SvgPieceTest, APieceKeepsAndCopiesOnlyWhatItPaints)
     }
 }
 
+// A piece shown turned is copied from its turned picture alone: its upright picture, which only a turning not yet
+// kept needs, is not kept as shown, and gives way to what the frame does show.
+TEST_F(SvgPieceTest, APieceShownTurnedLetsItsUprightPictureGiveWay)
+{
+    const qint64 onePicture = static_cast<qint64>(PIECE_BOUNDS.width() * PIECE_BOUNDS.height()) * 4;
+    Cache().SetBudget(3 * onePicture);
+    const auto data = Piece(Qt::blue);
+    auto piece = Show(data, {100, 60});
+    piece->SetRotation(30);
+    m_stage->RenderImage();
+    EXPECT_TRUE(Cache().Holds(data, 1.0));
+
+    Show(Piece(Qt::red), {0, 0});
+    m_stage->RenderImage();
+    m_stage->RenderImage();
+    const QImage shown = m_stage->RenderImage();
+    EXPECT_FALSE(Cache().Holds(data, 1.0));
+    EXPECT_LE(Cache().Bytes(), 3 * onePicture);
+    EXPECT_EQ(Rasterised(), 2);
+    EXPECT_EQ(shown.pixelColor(piece->StageTransform().map(QPointF(20, 20)).toPoint()), QColor(Qt::blue));
+
+    // A new turning makes it again.
+    piece->SetRotation(45);
+    const QImage turned = m_stage->RenderImage();
+    EXPECT_EQ(Rasterised(), 3);
+    EXPECT_EQ(turned.pixelColor(piece->StageTransform().map(QPointF(20, 20)).toPoint()), QColor(Qt::blue));
+}
+
 // A picture opaque to its edges, a backdrop, is copied line by line instead of blended over what it covers, and shows
 // what blending it would, faded or not; one with anything clear in it is still blended.
 TEST_F(SvgPieceTest, APictureOpaqueToItsEdgesIsCopiedAsItStandsAndShowsWhatBlendingItWould)
