@@ -36,6 +36,9 @@ struct LoginWriter : QThreadPool
 {
     LoginWriter()
     {
+        // The category the saving logs in is made first, so that it outlives the writer, which may still be saving
+        // a login as the program ends.
+        lcHeldLogin();
         setMaxThreadCount(1);
         setExpiryTimeout(0);
     }
