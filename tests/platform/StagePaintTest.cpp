@@ -3,6 +3,7 @@
 #include "CountingNode.h"
 #include "StageFixture.h"
 
+#include "platform/display/Bitmap.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/TextField.h"
 #include "platform/motion/Tweens.h"
@@ -293,3 +294,79 @@ TEST_F(StagePaintTest, ChangesFarApartArePaintedApartAndWhatLiesBetweenThemIsNot
     EXPECT_EQ(backdrop->Paints() - backdropPaints, 2);
     EXPECT_EQ(screen, m_stage->RenderImage());
 }
+
+namespace
+{
+struct Photos : NamedCase
+{
+    QImage::Format format;
+    double alpha;
+    // Whether the band below the photos is still painted whole.
+    bool paintsBelow;
+};
+} // namespace
+
+class StageCoverTest : public StagePaintTest, public testing::WithParamInterface<Photos>
+{
+};
+
+// A banner: a pattern over the whole stage, a band under the pages, and a strip of two photos sliding in a window
+// that they fill, shown at a scale that puts the pages' edges between device pixels.
+TEST_P(StageCoverTest, WhatOpaquePhotosCoverIsPaintedOnlyByThem)
+{
+    constexpr double SCALE = 0.648;
+    constexpr double PAGE_W = 120, PAGE_H = 60, LEFT = 40, TOP = 70;
+    auto pattern = std::make_shared<CountingNode>();
+    pattern->SetScale(STAGE_SIDE / CountingNode::SIDE);
+    pattern->SetColor(Qt::darkCyan);
+    m_stage->AddChild(pattern);
+    auto band = std::make_shared<CountingNode>();
+    band->SetPosition(LEFT, TOP);
+    band->SetScaleX(PAGE_W / CountingNode::SIDE);
+    band->SetScaleY(PAGE_H / CountingNode::SIDE);
+    band->SetColor(Qt::red);
+    m_stage->AddChild(band);
+    auto window = Shape::Rect(LEFT, TOP, PAGE_W, PAGE_H, Qt::white);
+    m_stage->AddChild(window);
+    auto strip = Group("strip");
+    strip->SetMask(window);
+    strip->SetAlpha(GetParam().alpha);
+    for (int i = 0; i < 2; ++i)
+    {
+        QImage photo(QSize(PAGE_W, PAGE_H), GetParam().format);
+        photo.fill(i == 0 ? QColor(Qt::yellow) : QColor(Qt::blue));
+        auto page = Bitmap::Create(photo);
+        page->SetPosition(LEFT + i * PAGE_W, TOP);
+        strip->AddChild(page);
+    }
+    auto paint = [&](QImage& screen)
+    {
+        QPainter painter(&screen);
+        painter.scale(SCALE, SCALE);
+        m_stage->Render(painter, PaintContext{SCALE}, m_stage->CollectDamage());
+    };
+    QImage screen(QSizeF(QSizeF(STAGE_SIDE, STAGE_SIDE) * SCALE).toSize(), QImage::Format_ARGB32_Premultiplied);
+    screen.fill(m_stage->Background());
+    paint(screen);
+
+    // A turn, in steps that end between device pixels.
+    for (double x : {-7.3, -31.9, -64.2, -101.7, -PAGE_W})
+    {
+        strip->SetX(x);
+        paint(screen);
+        const int bandPixels = qRound(PAGE_W * SCALE) * qRound(PAGE_H * SCALE);
+        if (GetParam().paintsBelow)
+            EXPECT_FALSE(band->LastShown()) << x;
+        else
+            // Only a pixel or two around the window, where the photos' edges fall between pixels.
+            EXPECT_LT(AreaOf(band->LastShown().value_or(QRegion(screen.rect()))), bandPixels / 4) << x;
+        EXPECT_EQ(screen, m_stage->RenderImage(SCALE)) << x;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StageCoverTest,
+    testing::Values(Photos{{"Opaque"}, QImage::Format_RGB32, 1.0, false},
+                    Photos{{"WithAlpha"}, QImage::Format_ARGB32_Premultiplied, 1.0, true},
+                    Photos{{"SeenThrough"}, QImage::Format_RGB32, 0.5, true}),
+    [](const testing::TestParamInfo<Photos>& info) { return info.param.name; });

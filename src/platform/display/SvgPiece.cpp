@@ -274,19 +274,19 @@ SvgPiece::~SvgPiece()
         PieceCache::Instance().NoteUnheld();
 }
 
-void SvgPiece::PaintContent(QPainter& painter, const PaintContext&) const
+void SvgPiece::PaintContent(QPainter& painter, const PaintContext& context) const
 {
     // A copy: the painter's transform is reset for the copy.
-    CopyThrough(painter, QTransform(painter.worldTransform()));
+    CopyThrough(painter, QTransform(painter.worldTransform()), context.shows);
 }
 
-bool SvgPiece::PaintThrough(QPainter& painter, const PaintContext&, const QTransform& device) const
+bool SvgPiece::PaintThrough(QPainter& painter, const PaintContext& context, const QTransform& device) const
 {
-    CopyThrough(painter, device);
+    CopyThrough(painter, device, context.shows);
     return true;
 }
 
-void SvgPiece::CopyThrough(QPainter& painter, const QTransform& t) const
+void SvgPiece::CopyThrough(QPainter& painter, const QTransform& t, const QRegion* shows) const
 {
     if (!m_data || m_data->bounds.isEmpty())
         return;
@@ -295,7 +295,7 @@ void SvgPiece::CopyThrough(QPainter& painter, const QTransform& t) const
     {
         const QPointF at = t.map(m_data->bounds.topLeft());
         ToDevicePixels(painter);
-        picture.CopyTo(painter, QPoint(qRound(at.x()), qRound(at.y())));
+        picture.CopyTo(painter, QPoint(qRound(at.x()), qRound(at.y())), shows);
         return;
     }
     QPointF topLeft;
@@ -304,7 +304,7 @@ void SvgPiece::CopyThrough(QPainter& painter, const QTransform& t) const
     // The turned picture is copied as an upright one is, from where the piece's origin is shown.
     const QPointF at = QPointF(t.dx(), t.dy()) + topLeft;
     ToDevicePixels(painter);
-    turned.CopyTo(painter, QPoint(qRound(at.x()), qRound(at.y())));
+    turned.CopyTo(painter, QPoint(qRound(at.x()), qRound(at.y())), shows);
 }
 
 } // namespace platform

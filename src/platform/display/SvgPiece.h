@@ -156,7 +156,7 @@ public:
 
 private:
     // Copies the piece's picture, upright or turned as `device` shows it, to the whole device pixel where it lies.
-    void CopyThrough(QPainter& painter, const QTransform& device) const;
+    void CopyThrough(QPainter& painter, const QTransform& device, const QRegion* shows) const;
 
     std::shared_ptr<const PieceData> m_data;
 };
