@@ -85,8 +85,9 @@ TEST_F(PiecePreparationTest, ThePaintTakesThePicturesMadeAheadAndShowsWhatItWoul
     kept->SetPosition(10, 120);
     kept->SetCacheAsBitmap(true);
     Show(Disc(Qt::magenta), {0, 0}, kept.get());
+    const int before = PieceCache::Instance().Rasterisations();
     const QImage painted = m_stage->RenderImage(DEVICE_SCALE);
-    const int rasterised = PieceCache::Instance().Rasterisations();
+    const int rasterised = PieceCache::Instance().Rasterisations() - before;
     PieceCache::Instance().Clear();
     kept->Cache() = {};
 
@@ -99,7 +100,7 @@ TEST_F(PiecePreparationTest, ThePaintTakesThePicturesMadeAheadAndShowsWhatItWoul
     EXPECT_EQ(m_stage->RenderImage(DEVICE_SCALE), painted);
     EXPECT_EQ(Preparation().Waiting(), 0);
     // The same pictures as before, in the cache as before.
-    EXPECT_EQ(PieceCache::Instance().Rasterisations() - rasterised, rasterised);
+    EXPECT_EQ(PieceCache::Instance().Rasterisations() - before - rasterised, rasterised);
     PrepareAll();
     EXPECT_EQ(Preparation().Waiting(), 0);
 }

@@ -243,6 +243,69 @@ TEST_F(SvgPieceTest, APieceKeepsAndCopiesOnlyWhatItPaints)
     }
 }
 
+// A piece shown turned is copied from its turned picture alone: its upright picture, which only a turning not yet
+// kept needs, is not kept as shown, and gives way to what the frame does show.
+TEST_F(SvgPieceTest, APieceShownTurnedLetsItsUprightPictureGiveWay)
+{
+    const qint64 onePicture = static_cast<qint64>(PIECE_BOUNDS.width() * PIECE_BOUNDS.height()) * 4;
+    Cache().SetBudget(3 * onePicture);
+    const auto data = Piece(Qt::blue);
+    auto piece = Show(data, {100, 60});
+    piece->SetRotation(30);
+    m_stage->RenderImage();
+    EXPECT_TRUE(Cache().Holds(data, 1.0));
+
+    Show(Piece(Qt::red), {0, 0});
+    m_stage->RenderImage();
+    m_stage->RenderImage();
+    const QImage shown = m_stage->RenderImage();
+    EXPECT_FALSE(Cache().Holds(data, 1.0));
+    EXPECT_LE(Cache().Bytes(), 3 * onePicture);
+    EXPECT_EQ(Rasterised(), 2);
+    EXPECT_EQ(shown.pixelColor(piece->StageTransform().map(QPointF(20, 20)).toPoint()), QColor(Qt::blue));
+
+    // A new turning makes it again.
+    piece->SetRotation(45);
+    const QImage turned = m_stage->RenderImage();
+    EXPECT_EQ(Rasterised(), 3);
+    EXPECT_EQ(turned.pixelColor(piece->StageTransform().map(QPointF(20, 20)).toPoint()), QColor(Qt::blue));
+}
+
+// A picture opaque to its edges, a backdrop, is copied line by line instead of blended over what it covers, and shows
+// what blending it would, faded or not; one with anything clear in it is still blended.
+TEST_F(SvgPieceTest, APictureOpaqueToItsEdgesIsCopiedAsItStandsAndShowsWhatBlendingItWould)
+{
+    const QString backdrop = QStringLiteral(R"(<rect width="100" height="100" fill="#2E7DBA"/>)"
+                                            R"(<circle cx="50" cy="50" r="30" fill="#FFD25A"/>)");
+    const QString clearCorners = QStringLiteral(R"(<circle cx="50" cy="50" r="50" fill="#2E7DBA"/>)");
+    struct Case
+    {
+        QString shapes;
+        bool opaque;
+        double alpha;
+    };
+    for (const Case& c : {Case{backdrop, true, 1.0}, Case{backdrop, true, 0.5}, Case{clearCorners, false, 1.0}})
+    {
+        Cache().Clear();
+        Box(QStringLiteral("under"), QRectF(0, 0, STAGE_SIDE, STAGE_SIDE), nullptr, QColor(0xCF, 0x3A, 0x36));
+        const auto data = Drawing(c.shapes);
+        auto piece = Show(data, {30.4, 50.6});
+        piece->SetAlpha(c.alpha);
+        const QImage shown = m_stage->RenderImage();
+        EXPECT_EQ(Cache().Get(data, 1.0).image.format() == QImage::Format_RGB32, c.opaque) << c.shapes.toStdString();
+
+        piece->RemoveFromParent();
+        QImage expected = m_stage->RenderImage();
+        {
+            QPainter p(&expected);
+            p.setOpacity(c.alpha);
+            p.drawImage(QPoint(30, 51), PieceCache::Rasterise(*data, QSize(100, 100)));
+        }
+        EXPECT_EQ(shown, expected) << c.shapes.toStdString() << ' ' << c.alpha;
+        m_stage->RemoveChildAt(0);
+    }
+}
+
 // Eyes closing in a blink: squeezed along one axis, frame after frame, the piece is drawn from the one picture of
 // its rest size, and covers what the squeeze covers.
 TEST_F(SvgPieceTest, APieceSqueezedStepByStepIsDrawnFromItsRestPicture)

@@ -56,8 +56,10 @@ public:
     QRectF ContentBounds() const override;
     bool HitsContent(QPointF local) const override;
     QPainterPath StageShape() const override;
-    // A container paints nothing of its own: its children paint.
-    bool PaintThrough(QPainter&, const PaintContext&, const QTransform&) const override { return true; }
+    // A container paints nothing of its own: its children paint. The stage relies on that and never asks a
+    // container to paint itself.
+    void PaintContent(QPainter&, const PaintContext&) const final {}
+    bool PaintThrough(QPainter&, const PaintContext&, const QTransform&) const final { return true; }
 
     void OnAddedToStage() override;
     void OnRemovedFromStage() override;

@@ -422,9 +422,14 @@ bool DisplayObject::ShowsUprightAt(const QPainter& painter, const QRectF& local,
     return ShowsUprightAt(painter.worldTransform(), local, size);
 }
 
+bool DisplayObject::ShowsTurnedThrough(const QTransform& t)
+{
+    return t.type() > QTransform::TxScale || t.m11() <= 0 || t.m22() <= 0;
+}
+
 bool DisplayObject::ShowsUprightAt(const QTransform& t, const QRectF& local, QSize size)
 {
-    if (t.type() > QTransform::TxScale || t.m11() <= 0 || t.m22() <= 0)
+    if (ShowsTurnedThrough(t))
         return false;
     const QRectF shown = t.mapRect(local);
     return std::abs(shown.width() - size.width()) <= 1 && std::abs(shown.height() - size.height()) <= 1;

@@ -177,6 +177,8 @@ protected:
     // size can stand for it: not turned, not mirrored, and `size` within a pixel of what `local` covers.
     static bool ShowsUprightAt(const QPainter& painter, const QRectF& local, QSize size);
     static bool ShowsUprightAt(const QTransform& device, const QRectF& local, QSize size);
+    // Whether `device` turns, shears or mirrors what it shows, so that no upright picture can stand for it at all.
+    static bool ShowsTurnedThrough(const QTransform& device);
     // Copies a picture to the screen pixel for pixel, at the whole pixel nearest where `local` is shown. Resampling
     // it, which the painter does for any smooth drawing even of a scale of 1, costs more than the rest of a frame.
     static void CopyToScreen(QPainter& painter, const QRectF& local, const QImage& picture,

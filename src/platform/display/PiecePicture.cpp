@@ -36,6 +36,28 @@ bool IsOneOpaqueColour(const QImage& image)
     return true;
 }
 
+bool IsOpaque(const QImage& image)
+{
+    constexpr QRgb OPAQUE = 0xFF000000;
+    for (int y = 0; y < image.height(); ++y)
+    {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        if (std::any_of(line, line + image.width(), [](QRgb pixel) { return (pixel & OPAQUE) != OPAQUE; }))
+            return false;
+    }
+    return true;
+}
+
+// The picture as premultiplied pixels, which an opaque one already is: faded or turned, the painter blends it as it
+// would have before it was known to be opaque, to the last rounding. A view of the same pixels, not a copy.
+QImage Blended(const QImage& image)
+{
+    if (image.format() != QImage::Format_RGB32)
+        return image;
+    return {image.constBits(), image.width(), image.height(), image.bytesPerLine(),
+            QImage::Format_ARGB32_Premultiplied};
+}
+
 // The painted columns of each row, first and last; a row with none has first > last.
 struct RowSpan
 {
@@ -95,6 +117,10 @@ PiecePicture PiecePicture::Of(const QImage& whole)
     }
     picture.offset = kept.topLeft();
     picture.image = kept == whole.rect() ? whole : whole.copy(kept);
+    // A picture opaque to its edges, a backdrop under the rest of a scene, is copied line by line as it stands: the
+    // same pixels as blending it, without reading what it covers, and it is often the biggest copy of a frame.
+    if (kept == whole.rect() && IsOpaque(whole))
+        picture.image.reinterpretAsFormat(QImage::Format_RGB32);
 
     qint64 banded = 0;
     for (int y = kept.top(); y <= kept.bottom(); y += BAND_ROWS)
@@ -147,7 +173,7 @@ void PiecePicture::CopyTo(QPainter& painter, QPoint topLeft, const QRegion* show
                 painter.fillRect(QRect(at, size) & r, colour);
     }
     else if (bands.isEmpty())
-        CopyPicture(painter, at, image, image.rect(), shows);
+        CopyPicture(painter, at, painter.opacity() < 1 ? Blended(image) : image, image.rect(), shows);
     else
         for (const QRect& band : bands)
             CopyPicture(painter, at + band.topLeft(), image, band, shows);
@@ -156,7 +182,7 @@ void PiecePicture::CopyTo(QPainter& painter, QPoint topLeft, const QRegion* show
 void PiecePicture::DrawTurned(QPainter& painter, const QRectF& whole) const
 {
     if (!solid)
-        return DrawTurnedPicture(painter, PartOf(whole), image);
+        return DrawTurnedPicture(painter, PartOf(whole), Blended(image));
     // Without smoothing, as a turned picture is drawn: its edge is where the picture ends.
     const bool antialiased = painter.testRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::Antialiasing, false);

@@ -405,10 +405,16 @@ void Stage::FoldDirty()
             inDirty = dirty.contains(p);
         if (inDirty)
             continue;
-        // Where it was painted is what its masks let through then, since a mask may have moved since.
-        rects.Add(Widened(node->LastPaintedRect()));
-        if (node->GetStage() == this)
-            rects.Add(Widened(ThroughMasks(*node, node->BoundsIn(nullptr))));
+        // Where it was painted is what its masks let through then, since a mask may have moved since. A node
+        // that moved a little, as most do from frame to frame, overlaps where it was: the two are one place, added
+        // once.
+        QRect was = Widened(node->LastPaintedRect());
+        const QRect now = node->GetStage() == this ? Widened(ThroughMasks(*node, node->BoundsIn(nullptr))) : QRect();
+        if (was.intersects(now))
+            was |= now;
+        else
+            rects.Add(now);
+        rects.Add(was);
     }
     m_dirty.clear();
     ForgetMarks();
@@ -617,9 +623,9 @@ void Stage::PaintNode(QPainter& painter, const PaintContext& context, DisplayObj
     }
     else
     {
+        // A container paints nothing of its own (see DisplayContainer), so it is given neither a transform nor an
+        // opacity: only its children are.
         QRectF painted;
-        if (alpha > 0)
-            PaintContentOf(painter, context, node, t * base, alpha);
         // Painting changes no node's children, so they are walked where they are.
         for (const auto& child : container->Children())
         {

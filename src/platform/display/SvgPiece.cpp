@@ -188,7 +188,9 @@ PiecePicture PieceCache::GetTurned(const std::shared_ptr<const PieceData>& piece
     const QTransform turned(key.turn11 * keyScale, key.turn12 * keyScale, key.turn21 * keyScale, key.turn22 * keyScale,
                             0, 0);
     const QRectF shown = turned.mapRect(piece->bounds);
-    const PiecePicture upright = Get(piece, std::pow(SCALE_STEP, bucket));
+    // At the very scale shown, as showing it upright would have made it: the picture that stands for the step is
+    // then the same whether the piece was first shown upright or turned.
+    const PiecePicture upright = Get(piece, scale);
     QImage image(shown.size().toSize().expandedTo(QSize(1, 1)) + QSize(1, 1), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     if (!upright.image.isNull())
@@ -290,13 +292,18 @@ void SvgPiece::CopyThrough(QPainter& painter, const QTransform& t, const QRegion
 {
     if (!m_data || m_data->bounds.isEmpty())
         return;
-    const PiecePicture picture = PieceCache::Instance().Get(m_data, PieceCache::RasterScaleOf(t));
-    if (ShowsUprightAt(t, m_data->bounds, picture.size))
+    // Turned or mirrored, it shows a turned picture, which is looked up by itself: the upright one is needed only to
+    // make a turning not yet kept, so a piece shown turned neither looks it up nor keeps it from giving way.
+    if (!ShowsTurnedThrough(t))
     {
-        const QPointF at = t.map(m_data->bounds.topLeft());
-        ToDevicePixels(painter);
-        picture.CopyTo(painter, QPoint(qRound(at.x()), qRound(at.y())), shows);
-        return;
+        const PiecePicture picture = PieceCache::Instance().Get(m_data, PieceCache::RasterScaleOf(t));
+        if (ShowsUprightAt(t, m_data->bounds, picture.size))
+        {
+            const QPointF at = t.map(m_data->bounds.topLeft());
+            ToDevicePixels(painter);
+            picture.CopyTo(painter, QPoint(qRound(at.x()), qRound(at.y())), shows);
+            return;
+        }
     }
     QPointF topLeft;
     const PiecePicture turned =
