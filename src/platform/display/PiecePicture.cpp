@@ -179,6 +179,13 @@ void PiecePicture::CopyTo(QPainter& painter, QPoint topLeft, const QRegion* show
             CopyPicture(painter, at + band.topLeft(), image, band, shows);
 }
 
+QRect PiecePicture::OpaquePixels(QPoint topLeft) const
+{
+    if (solid)
+        return QRect(topLeft + offset, size);
+    return image.format() == QImage::Format_RGB32 ? QRect(topLeft + offset, image.size()) : QRect();
+}
+
 void PiecePicture::DrawTurned(QPainter& painter, const QRectF& whole) const
 {
     if (!solid)

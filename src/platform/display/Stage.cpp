@@ -538,8 +538,10 @@ void Stage::CollectCovers(const DisplayObject& node, const QTransform& toStage, 
             CollectCovers(*child, t, alpha, area, base, shownIn, changed, upright, found);
         return;
     }
+    if (!upright || !node.MayBeOpaque())
+        return;
     const QRectF shown = t.mapRect(node.ContentBounds()).intersected(shownIn);
-    if (!upright || !shown.intersects(area))
+    if (!shown.intersects(area))
         return;
     const QRect pixels = node.OpaqueArea(t * base, alpha) & PixelsWithin(base.mapRect(shownIn.intersected(area)));
     if (!pixels.isEmpty())
