@@ -18,7 +18,17 @@ public:
     {
         ++m_paints;
         m_shows = context.shows ? std::optional<QRegion>(*context.shows) : std::nullopt;
+        // As a node that copies a picture does, it paints only where it is told it shows.
+        painter.save();
+        if (context.shows)
+        {
+            const QTransform transform = painter.worldTransform();
+            painter.resetTransform();
+            painter.setClipRegion(*context.shows, Qt::IntersectClip);
+            painter.setWorldTransform(transform);
+        }
         painter.fillRect(ContentBounds(), m_color);
+        painter.restore();
     }
     void SetColor(QColor color)
     {

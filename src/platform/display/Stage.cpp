@@ -551,26 +551,24 @@ void Stage::CollectCovers(const DisplayObject& node, const QTransform& toStage, 
 void Stage::PaintLeaf(QPainter& painter, const PaintContext& context, const DisplayObject& node,
                       const QTransform& device, double opacity, const QRectF& shown)
 {
-    m_metOpaque = m_metOpaque || node.MayBeOpaque();
     if (m_nextCover < m_covers.size() && m_covers[m_nextCover].node == &node)
         ++m_nextCover;
     const QRegion& hidden = m_hidden[m_nextCover];
     // Antialiased edges reach into the pixel beyond.
     const QRect reaches = shown.toAlignedRect().adjusted(-1, -1, 1, 1);
     if (hidden.isEmpty() || !hidden.intersects(reaches))
-    {
         PaintContentOf(painter, context, node, device, opacity);
-        return;
+    else if (const QRegion shows = QRegion(reaches) - hidden; !shows.isEmpty())
+    {
+        // Nodes that copy pictures copy only what shows; the others paint all of it, which the pictures above
+        // cover. Not under a clip of what shows: under a clip of several rectangles the painter blends line by line
+        // on other threads (see Render).
+        PaintContext partly = context;
+        partly.shows = &shows;
+        PaintContentOf(painter, partly, node, device, opacity);
     }
-    const QRegion shows = QRegion(reaches) - hidden;
-    if (shows.isEmpty())
-        return;
-    // Nodes that copy pictures copy only what shows; the others paint all of it, which the pictures above cover.
-    // Not under a clip of what shows: under a clip of several rectangles the painter blends line by line on other
-    // threads (see Render).
-    PaintContext partly = context;
-    partly.shows = &shows;
-    PaintContentOf(painter, partly, node, device, opacity);
+    // Asked once it is painted: a piece knows whether its picture is opaque once it has one.
+    m_metOpaque = m_metOpaque || node.MayBeOpaque();
 }
 
 void Stage::PaintNode(QPainter& painter, const PaintContext& context, DisplayObject& node, const QTransform& toStage,
