@@ -5,6 +5,7 @@
 #include "platform/audio/RecordingContext.h"
 #include "platform/device/Application.h"
 #include "platform/device/Heap.h"
+#include "platform/device/HeldLogin.h"
 #include "platform/display/Stage.h"
 #include "platform/display/StageWindow.h"
 #include "platform/storage/StorageFolder.h"
@@ -133,6 +134,8 @@ int main(int argc, char** argv)
         return 1;
     }
     QGuiApplication app(argc, argv);
+    // A login still being saved is saved before the app ends, while what the saving logs with is still there.
+    const auto saveHeldLogin = qScopeGuard([] { platform::HeldLogin::WaitUntilWritten(); });
     // The art is read on other threads while the platform is set up; whatever way the app ends, the readers are
     // stopped first, since what they read with goes with the statics.
     Mothership::ReadStartArtAhead();

@@ -5,6 +5,8 @@
 
 #include <QFile>
 #include <QGuiApplication>
+#include <QPainter>
+#include <QSvgRenderer>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -434,3 +436,34 @@ TEST_F(ArtLoaderTest, AnExitWhileClipsAreReadAheadFindsNoReaderRunning)
         testing::ExitedWithCode(0), "");
 }
 } // namespace
+
+TEST_F(ArtLoaderTest, APieceIsFramedByAllItPaintsOnEachSideAndNoMore)
+{
+    // Mitred corners that reach past the shapes' extent, one pointing to each side, and a hit area that paints
+    // nothing beside them; the piece must hold every pixel the corners paint, and only those.
+    const QString corners = QStringLiteral(
+        R"(<path d="M%1" fill="none" stroke="#23213A" stroke-width="8" stroke-linejoin="miter" stroke-miterlimit="20"/>)");
+    const QString shapes = corners.arg("60 40 L100 50 L60 60") + corners.arg("60 40 L20 50 L60 60") +
+                           corners.arg("40 60 L50 20 L60 60") + corners.arg("40 40 L50 80 L60 40") +
+                           QStringLiteral(R"(<rect x="45" y="45" width="10" height="10" fill="none"/>)");
+    const auto clip = Load(Svg(shapes.toUtf8()));
+    ASSERT_TRUE(clip);
+    const auto piece = std::dynamic_pointer_cast<SvgPiece>(clip->ChildAt(0));
+    ASSERT_TRUE(piece);
+
+    QImage drawn(200, 200, QImage::Format_ARGB32_Premultiplied);
+    drawn.fill(Qt::transparent);
+    QSvgRenderer renderer(QByteArray(R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="200" )"
+                                     R"(viewBox="-50 -50 200 200">)") +
+                          shapes.toUtf8() + "</svg>");
+    QPainter painter(&drawn);
+    painter.setRenderHint(QPainter::Antialiasing);
+    renderer.render(&painter);
+    painter.end();
+    QRect painted;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            if (qAlpha(drawn.pixel(x, y)))
+                painted |= QRect(x - 50, y - 50, 1, 1);
+    EXPECT_EQ(piece->ContentBounds(), QRectF(painted));
+}

@@ -12,6 +12,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLoggingCategory>
+#include <QMutex>
+#include <QThread>
 
 using nettest::WaitUntil;
 using platform::HeldLogin;
@@ -23,14 +25,21 @@ const QString READ_PERMISSIONS = QStringLiteral("basic_info,email,user_birthday,
 const QString FRIEND_FIELDS = QStringLiteral("installed,first_name,last_name,devices,gender");
 constexpr int SEEDED_PEOPLE = 12;
 
-// Everything that the program logs while a test runs, so that a test can look for what must never be there.
+// Everything that the program logs while a test runs, so that a test can look for what must never be there; the
+// held login is saved on a thread of its own, which logs too.
 QStringList& LoggedLines()
 {
     static QStringList s_lines;
     return s_lines;
 }
+QMutex& LoggedLinesLock()
+{
+    static QMutex s_lock;
+    return s_lock;
+}
 void KeepLogLine(QtMsgType, const QMessageLogContext&, const QString& message)
 {
+    const QMutexLocker locked(&LoggedLinesLock());
     LoggedLines().append(message);
 }
 
@@ -168,6 +177,7 @@ TEST_F(SocialExtensionTest, APickedPersonIsLoggedInAndHeldForTheNextRunInAFileOn
     ASSERT_FALSE(token.isEmpty());
     EXPECT_GT(m_social->AccessExpiry(), QDateTime::currentSecsSinceEpoch());
 
+    HeldLogin::WaitUntilWritten();
     const QString path = platform::StorageFolder::Instance().PathOf(HeldLogin::FILE_NAME);
     const QFile::Permissions others =
         QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
@@ -381,6 +391,34 @@ TEST_F(SocialExtensionTest, TheFeedSheetReportsWhatTheServiceAnsweredForPostAndC
         EXPECT_EQ(NextReport(), c.report);
         EXPECT_FALSE(Find(QStringLiteral("feedSheet")));
     }
+}
+
+TEST_F(SocialExtensionTest, ALoginIsSavedBesideTheThreadItIsReportedOnAndALogoutRightAfterLeavesNoFile)
+{
+    // The thread that says it has saved the login: a busy disk may keep it waiting, and the report must not wait.
+    static std::atomic<QThread*> s_saver = nullptr;
+    QLoggingCategory::setFilterRules(QStringLiteral("vr.device.login.info=true"));
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& message)
+        {
+            if (message.startsWith(QStringLiteral("login held")))
+                s_saver = QThread::currentThread();
+        });
+    LogInAs(QStringLiteral("Grace Hopper"));
+    HeldLogin::WaitUntilWritten();
+    qInstallMessageHandler(previous);
+    QLoggingCategory::setFilterRules(QString());
+    ASSERT_TRUE(s_saver.load());
+    EXPECT_NE(s_saver.load(), QThread::currentThread());
+    EXPECT_EQ(HeldLogin::Load()->name, "Grace Hopper");
+
+    // The logout comes before the writer has had a chance to save the new login; what it removes stays removed.
+    LogInAs(QStringLiteral("Ada Hart"));
+    m_social->Logout();
+    EXPECT_EQ(NextReport(), "loggedOut");
+    HeldLogin::WaitUntilWritten();
+    EXPECT_FALSE(QFile::exists(platform::StorageFolder::Instance().PathOf(HeldLogin::FILE_NAME)));
+    EXPECT_FALSE(HeldLogin::Load());
 }
 
 TEST_F(SocialExtensionTest, LogoutEndsTheTokenAtTheServiceAndForgetsTheHeldLogin)

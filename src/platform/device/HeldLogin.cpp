@@ -11,6 +11,7 @@
 #include <QLoggingCategory>
 #include <QSaveFile>
 #include <QSet>
+#include <QThreadPool>
 
 Q_LOGGING_CATEGORY(lcHeldLogin, "vr.device.login")
 
@@ -29,10 +30,30 @@ QSet<QString>& EndedTokens()
     static QSet<QString> s_ended;
     return s_ended;
 }
+
+// One thread, so that logins are saved in the order they were handed over; it ends as soon as it has nothing to do.
+struct LoginWriter : QThreadPool
+{
+    LoginWriter()
+    {
+        // The category the saving logs in is made first, so that it outlives the writer, which may still be saving
+        // a login as the program ends.
+        lcHeldLogin();
+        setMaxThreadCount(1);
+        setExpiryTimeout(0);
+    }
+};
+
+QThreadPool& Writer()
+{
+    static LoginWriter s_writer;
+    return s_writer;
+}
 } // namespace
 
 std::optional<HeldLogin> HeldLogin::Load()
 {
+    WaitUntilWritten();
     const auto bytes = StorageFolder::Instance().Read(FILE_NAME);
     if (!bytes)
         return std::nullopt;
@@ -56,7 +77,24 @@ std::optional<HeldLogin> HeldLogin::Load()
 
 bool HeldLogin::Save() const
 {
-    const QString path = StorageFolder::Instance().PathOf(FILE_NAME);
+    // After the logins handed to the writer, which would otherwise overwrite this one.
+    WaitUntilWritten();
+    return SaveAt(StorageFolder::Instance().PathOf(FILE_NAME));
+}
+
+void HeldLogin::SaveInBackground() const
+{
+    // The path is the one of this moment's storage folder, whenever the writer gets to it.
+    Writer().start([login = *this, path = StorageFolder::Instance().PathOf(FILE_NAME)] { login.SaveAt(path); });
+}
+
+void HeldLogin::WaitUntilWritten()
+{
+    Writer().waitForDone();
+}
+
+bool HeldLogin::SaveAt(const QString& path) const
+{
     if (path.isEmpty())
         return false;
     const QString folder = QFileInfo(path).absolutePath();

@@ -26,11 +26,20 @@ struct HeldLogin
 
     // None when there is no file, it cannot be read as a login, or it holds a login ended in this run.
     static std::optional<HeldLogin> Load();
-    // The file is made readable by its owner only before the token is written into it.
+    // The file is made readable by its owner only before the token is written into it; after any login handed to
+    // the writer.
     bool Save() const;
+    // Hands a copy of the login to the writer, which saves it on a thread of its own, one login after another: the
+    // disk's wait, which a busy disk can stretch to a second, is never the caller's. Load and Clear wait for it.
+    void SaveInBackground() const;
+    // Returns once every login handed to the writer has been saved, or has failed to be.
+    static void WaitUntilWritten();
     // Ends the held login: its file is removed and, whether or not it can be, the login is not read again in this
     // run.
     static void Clear();
+
+private:
+    bool SaveAt(const QString& path) const;
 };
 
 } // namespace platform

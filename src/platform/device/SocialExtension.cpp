@@ -239,7 +239,7 @@ void SocialExtension::OnLoginAnswer(const QString& text)
         return;
     }
     m_login = login;
-    m_login->Save();
+    m_login->SaveInBackground();
     qCInfo(lcSocial) << "logged in as person" << login.personId;
     m_loggedIn.Emit(login.token, login.expiry);
 }
@@ -349,7 +349,7 @@ void SocialExtension::PostReadPermission(const QString& permission)
             m_login->expiry = static_cast<qint64>(o.value(QStringLiteral("expires")).toDouble(-1));
             if (!m_login->granted.contains(granted))
                 m_login->granted.append(granted);
-            m_login->Save();
+            m_login->SaveInBackground();
             qCInfo(lcSocial) << "permission granted:" << granted;
             m_readPermissionUpdated.Emit(granted + PERMISSION_SEPARATOR);
         },

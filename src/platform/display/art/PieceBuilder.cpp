@@ -79,14 +79,16 @@ QByteArray Document(const QByteArray& definitions, const QByteArray& content, co
     return doc + "</svg>";
 }
 
-// The smallest rectangle of the picture's pixels within the area that are not fully transparent.
-QRect Covered(const QImage& image, const QRect& area)
+// The smallest rectangle of the picture's pixels that are not fully transparent.
+QRect Covered(const QImage& image)
 {
-    int left = area.right() + 1, right = area.left() - 1, top = area.bottom() + 1, bottom = area.top() - 1;
-    for (int y = area.top(); y <= area.bottom(); ++y)
+    const int width = image.width();
+    const int height = image.height();
+    int left = width, right = -1, top = height, bottom = -1;
+    for (int y = 0; y < height; ++y)
     {
         const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = area.left(); x <= area.right(); ++x)
+        for (int x = 0; x < width; ++x)
             if (qAlpha(row[x]))
             {
                 left = std::min(left, x);
@@ -181,25 +183,22 @@ QRectF PieceBuilder::Measure(const QByteArray& definitions, const QByteArray& co
 
     // What the renderer counts as the shapes' extent, and what they really paint: a mitred corner can reach past
     // the first, and a shape without paint (a hit area) has only the first. The piece's bounds are whole pixels
-    // that hold the shapes' extent, so only paint outside those pixels can widen them: the rest of the frame is
-    // neither cleared, painted nor looked at, which leaves a large piece a thin ring of work.
-    const QRegion ring = (QRegion(frame) - shapes).translated(-frame.topLeft());
-    QImage image(frame.size(), QImage::Format_ARGB32_Premultiplied);
-    QPainter painter(&image);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    for (const QRect& r : ring)
-        painter.fillRect(r, Qt::transparent);
-    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    painter.setClipRegion(ring);
-    painter.setRenderHint(QPainter::Antialiasing);
-    // The same document, viewed through the frame: one reading of the artwork serves both questions.
-    renderer.setViewBox(QRectF(frame));
-    renderer.render(&painter, QRectF(image.rect()));
-    painter.end();
+    // that hold the shapes' extent, so only paint outside those pixels can widen them: the ring around them is
+    // drawn band by band, each band a picture of its own through the same reading of the artwork, so that the
+    // inside of a large piece is never filled, only the thin bands around it.
     QRect painted;
-    for (const QRect& r : ring)
-        painted |= Covered(image, r);
-    return painted.isEmpty() ? geometric : geometric.united(QRectF(painted.translated(frame.topLeft())));
+    for (const QRect& band : QRegion(frame) - shapes)
+    {
+        QImage image(band.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        renderer.setViewBox(QRectF(band));
+        renderer.render(&painter, QRectF(image.rect()));
+        painter.end();
+        painted |= Covered(image).translated(band.topLeft());
+    }
+    return painted.isEmpty() ? geometric : geometric.united(QRectF(painted));
 }
 
 std::shared_ptr<const PieceData> PieceBuilder::Take()
