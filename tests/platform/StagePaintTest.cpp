@@ -3,6 +3,7 @@
 #include "CountingNode.h"
 #include "StageFixture.h"
 
+#include "platform/display/Bitmap.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/TextField.h"
 #include "platform/motion/Tweens.h"
@@ -293,3 +294,104 @@ TEST_F(StagePaintTest, ChangesFarApartArePaintedApartAndWhatLiesBetweenThemIsNot
     EXPECT_EQ(backdrop->Paints() - backdropPaints, 2);
     EXPECT_EQ(screen, m_stage->RenderImage());
 }
+
+namespace
+{
+struct Photos : NamedCase
+{
+    QImage::Format format;
+    double alpha;
+    // Whether the band below the photos is still painted whole.
+    bool paintsBelow;
+};
+} // namespace
+
+class StageCoverTest : public StagePaintTest, public testing::WithParamInterface<Photos>
+{
+};
+
+namespace
+{
+constexpr double PAGE_W = 120, PAGE_H = 60, LEFT = 40, TOP = 70;
+
+struct Banner
+{
+    std::shared_ptr<CountingNode> band;
+    DisplayContainer::Ptr strip;
+};
+
+// A banner: a pattern over the whole stage, a band under the pages, and a strip of two photos sliding in a window
+// that they fill.
+Banner BuildBanner(Stage& stage, QImage::Format format, double alpha)
+{
+    auto pattern = std::make_shared<CountingNode>();
+    pattern->SetScale(stage.StageWidth() / CountingNode::SIDE);
+    pattern->SetColor(Qt::darkCyan);
+    stage.AddChild(pattern);
+    auto band = std::make_shared<CountingNode>();
+    band->SetPosition(LEFT, TOP);
+    band->SetScaleX(PAGE_W / CountingNode::SIDE);
+    band->SetScaleY(PAGE_H / CountingNode::SIDE);
+    band->SetColor(Qt::red);
+    stage.AddChild(band);
+    auto window = Shape::Rect(LEFT, TOP, PAGE_W, PAGE_H, Qt::white);
+    stage.AddChild(window);
+    auto strip = DisplayContainer::Create();
+    stage.AddChild(strip);
+    strip->SetMask(window);
+    strip->SetAlpha(alpha);
+    for (int i = 0; i < 2; ++i)
+    {
+        QImage photo(QSize(PAGE_W, PAGE_H), format);
+        photo.fill(i == 0 ? QColor(Qt::yellow) : QColor(Qt::blue));
+        auto page = Bitmap::Create(photo);
+        page->SetPosition(LEFT + i * PAGE_W, TOP);
+        strip->AddChild(page);
+    }
+    return {band, strip};
+}
+} // namespace
+
+// Shown at a scale that puts the pages' edges between device pixels, and compared with the same banner of photos
+// that the stage cannot know to be opaque.
+TEST_P(StageCoverTest, WhatOpaquePhotosCoverIsPaintedOnlyByThem)
+{
+    constexpr double SCALE = 0.648;
+    const Banner banner = BuildBanner(*m_stage, GetParam().format, GetParam().alpha);
+    const auto reference = Stage::Create(m_stage->Size());
+    const Banner same = BuildBanner(*reference, QImage::Format_ARGB32_Premultiplied, GetParam().alpha);
+    auto paint = [&](QImage& screen)
+    {
+        QPainter painter(&screen);
+        painter.scale(SCALE, SCALE);
+        m_stage->Render(painter, PaintContext{SCALE}, m_stage->CollectDamage());
+    };
+    QImage screen(QSizeF(QSizeF(STAGE_SIDE, STAGE_SIDE) * SCALE).toSize(), QImage::Format_ARGB32_Premultiplied);
+    screen.fill(m_stage->Background());
+    paint(screen);
+
+    // A turn, in steps that end between device pixels, and on past the last page, which then leaves a part of the
+    // window to the band.
+    for (double x : {-7.3, -31.9, -64.2, -101.7, -PAGE_W, -PAGE_W - 33.3, -PAGE_W - 50.6})
+    {
+        banner.strip->SetX(x);
+        same.strip->SetX(x);
+        paint(screen);
+        const int bandPixels = qRound(PAGE_W * SCALE) * qRound(PAGE_H * SCALE);
+        if (x < -PAGE_W)
+            EXPECT_GT(AreaOf(banner.band->LastShown().value_or(QRegion(screen.rect()))), bandPixels / 4) << x;
+        else if (GetParam().paintsBelow)
+            EXPECT_FALSE(banner.band->LastShown()) << x;
+        else
+            // Only a pixel or two around the window, where the photos' edges fall between pixels.
+            EXPECT_LT(AreaOf(banner.band->LastShown().value_or(QRegion(screen.rect()))), bandPixels / 4) << x;
+        EXPECT_EQ(screen, reference->RenderImage(SCALE)) << x;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StageCoverTest,
+    testing::Values(Photos{{"Opaque"}, QImage::Format_RGB32, 1.0, false},
+                    Photos{{"WithAlpha"}, QImage::Format_ARGB32_Premultiplied, 1.0, true},
+                    Photos{{"SeenThrough"}, QImage::Format_RGB32, 0.5, true}),
+    [](const testing::TestParamInfo<Photos>& info) { return info.param.name; });

@@ -1,5 +1,6 @@
 // Still pieces of artwork: rasterised once for each scale on first sight, into one bounded cache for all instances.
 
+#include "CountingNode.h"
 #include "StageFixture.h"
 
 #include "platform/display/SvgPiece.h"
@@ -287,12 +288,18 @@ TEST_F(SvgPieceTest, APictureOpaqueToItsEdgesIsCopiedAsItStandsAndShowsWhatBlend
     for (const Case& c : {Case{backdrop, true, 1.0}, Case{backdrop, true, 0.5}, Case{clearCorners, false, 1.0}})
     {
         Cache().Clear();
-        Box(QStringLiteral("under"), QRectF(0, 0, STAGE_SIDE, STAGE_SIDE), nullptr, QColor(0xCF, 0x3A, 0x36));
+        // Below it, a node that paints only where it is told it shows, as one that copies a picture does.
+        auto under = std::make_shared<CountingNode>();
+        under->SetScale(STAGE_SIDE / CountingNode::SIDE);
+        under->SetColor(QColor(0xCF, 0x3A, 0x36));
+        m_stage->AddChild(under);
         const auto data = Drawing(c.shapes);
         auto piece = Show(data, {30.4, 50.6});
         piece->SetAlpha(c.alpha);
         const QImage shown = m_stage->RenderImage();
         EXPECT_EQ(Cache().Get(data, 1.0).image.format() == QImage::Format_RGB32, c.opaque) << c.shapes.toStdString();
+        // Painted again, now that the stage knows the piece hides what lies below it, where it is and nowhere else.
+        const QImage again = m_stage->RenderImage();
 
         piece->RemoveFromParent();
         QImage expected = m_stage->RenderImage();
@@ -302,6 +309,7 @@ TEST_F(SvgPieceTest, APictureOpaqueToItsEdgesIsCopiedAsItStandsAndShowsWhatBlend
             p.drawImage(QPoint(30, 51), PieceCache::Rasterise(*data, QSize(100, 100)));
         }
         EXPECT_EQ(shown, expected) << c.shapes.toStdString() << ' ' << c.alpha;
+        EXPECT_EQ(again, expected) << c.shapes.toStdString() << ' ' << c.alpha;
         m_stage->RemoveChildAt(0);
     }
 }

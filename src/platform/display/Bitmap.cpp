@@ -17,26 +17,44 @@ QRectF Bitmap::ContentBounds() const
     return m_image.isNull() ? QRectF() : QRectF(QPointF(0, 0), m_image.deviceIndependentSize());
 }
 
-void Bitmap::PaintContent(QPainter& painter, const PaintContext&) const
+QSize Bitmap::CopiedSize(const QTransform& device) const
+{
+    const QRectF local = ContentBounds();
+    const QSize size = device.mapRect(local).size().toSize();
+    // A picture shown smaller than it is, a photo in a banner, is scaled down once for that size: the painter
+    // would scale it again on every frame.
+    const bool smaller = !size.isEmpty() && size.width() < m_image.width() && size.height() < m_image.height();
+    if (smaller && ShowsUprightAt(device, local, size))
+        return size;
+    return ShowsUprightAt(device, local, m_image.size()) ? m_image.size() : QSize();
+}
+
+void Bitmap::PaintContent(QPainter& painter, const PaintContext& context) const
 {
     if (m_image.isNull())
         return;
     const QRectF local = ContentBounds();
-    const QSize size = painter.worldTransform().mapRect(local).size().toSize();
-    // A picture shown smaller than it is, a photo in a banner, is scaled down once for that size: the painter
-    // would scale it again on every frame.
-    const bool smaller = !size.isEmpty() && size.width() < m_image.width() && size.height() < m_image.height();
-    if (!smaller || !ShowsUprightAt(painter, local, size))
+    const QSize size = CopiedSize(painter.worldTransform());
+    if (size.isEmpty())
+        DrawTurnedPicture(painter, local, m_image);
+    else if (size == m_image.size())
+        CopyToScreen(painter, local, m_image, context.shows);
+    else
     {
-        if (ShowsUprightAt(painter, local, m_image.size()))
-            CopyToScreen(painter, local, m_image);
-        else
-            DrawTurnedPicture(painter, local, m_image);
-        return;
+        if (m_shown.size() != size)
+            m_shown = m_image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        CopyToScreen(painter, local, m_shown, context.shows);
     }
-    if (m_shown.size() != size)
-        m_shown = m_image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    CopyToScreen(painter, local, m_shown);
+}
+
+QRect Bitmap::OpaqueArea(const QTransform& device, double opacity) const
+{
+    if (opacity < 1 || !MayBeOpaque())
+        return {};
+    // Where CopyToScreen puts it: a copy fills every pixel it covers, and a picture without alpha fills it whole.
+    const QSize size = CopiedSize(device);
+    const QPointF at = device.map(ContentBounds().topLeft());
+    return size.isEmpty() ? QRect() : QRect(QPoint(qRound(at.x()), qRound(at.y())), size);
 }
 
 } // namespace platform

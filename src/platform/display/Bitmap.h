@@ -20,8 +20,14 @@ public:
 
     QRectF ContentBounds() const override;
     void PaintContent(QPainter& painter, const PaintContext& context) const override;
+    QRect OpaqueArea(const QTransform& device, double opacity) const override;
+    bool MayBeOpaque() const override { return !m_image.isNull() && !m_image.hasAlphaChannel(); }
 
 private:
+    // The size of the picture copied pixel for pixel where `device` shows this node: the picture's own, or the
+    // smaller one made from it; none where it is drawn turned or larger.
+    QSize CopiedSize(const QTransform& device) const;
+
     QImage m_image;
     // The picture scaled down once to the size it was last shown at.
     mutable QImage m_shown;

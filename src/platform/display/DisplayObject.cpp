@@ -1,6 +1,7 @@
 #include "platform/display/DisplayObject.h"
 
 #include "platform/display/DisplayContainer.h"
+#include "platform/display/PictureCopy.h"
 #include "platform/display/Stage.h"
 
 #include <QPainter>
@@ -16,6 +17,8 @@ quint64 s_listenerStamp = 0;
 // Counts the times a stage has turned its marks into damage; a node marked on the current count is marked already.
 quint64 s_markCount = 1;
 } // namespace
+
+quint64 DisplayObject::s_walkCount = 1;
 
 DisplayObject::DisplayObject() = default;
 
@@ -322,6 +325,12 @@ void DisplayObject::Dispatch(Event& event)
 void DisplayObject::Invalidate()
 {
     ForgetBounds();
+    // Noted whether or not a mark is needed: an ancestor's mark tells the damage, not the walk. The ancestors of
+    // one noted in this walk's count are noted already; a node that moved to another parent was invalidated there.
+    m_itselfChangedIn = s_walkCount;
+    m_changedIn = s_walkCount;
+    for (DisplayObject* p = m_parent; p && p->m_changedIn != s_walkCount; p = p->m_parent)
+        p->m_changedIn = s_walkCount;
     if (m_markedIn == s_markCount)
         return;
     // An ancestor marked since the last paint already covers this node, and the walk up to it has been made.
@@ -367,6 +376,11 @@ void DisplayObject::ForgetMarks()
     ++s_markCount;
 }
 
+void DisplayObject::BeginWalk()
+{
+    ++s_walkCount;
+}
+
 void DisplayObject::ForgetBounds()
 {
     // A container whose bounds are not kept has none kept above it that depend on this node: they were worked out
@@ -396,6 +410,11 @@ void DisplayObject::PaintContent(QPainter&, const PaintContext&) const {}
 bool DisplayObject::PaintThrough(QPainter&, const PaintContext&, const QTransform&) const
 {
     return false;
+}
+
+QRect DisplayObject::OpaqueArea(const QTransform&, double) const
+{
+    return {};
 }
 
 bool DisplayObject::ShowsUprightAt(const QPainter& painter, const QRectF& local, QSize size)
@@ -433,9 +452,10 @@ void DisplayObject::ToDevicePixels(QPainter& painter)
         painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
 }
 
-void DisplayObject::CopyToScreen(QPainter& painter, const QRectF& local, const QImage& picture)
+void DisplayObject::CopyToScreen(QPainter& painter, const QRectF& local, const QImage& picture,
+                                 const QRegion* shows)
 {
-    painter.drawImage(ScreenPixelOf(painter, local.topLeft()), picture);
+    CopyPicture(painter, ScreenPixelOf(painter, local.topLeft()), picture, picture.rect(), shows);
 }
 
 void DisplayObject::OnAddedToStage()

@@ -25,6 +25,9 @@ struct PaintContext
 {
     // Device pixels per stage pixel of the window or image painted into.
     double deviceScale = 1.0;
+    // The device pixels where what a node paints will show, when opaque pictures painted after it cover the rest: a
+    // node that copies a picture copies only these. Painting more is never wrong, only wasted. All when null.
+    const QRegion* shows = nullptr;
 };
 
 class DisplayObject : public std::enable_shared_from_this<DisplayObject>, public Owner
@@ -131,10 +134,24 @@ public:
     // the stage calls PaintContent. A piece copied to a whole pixel needs no transform: setting one for each of
     // hundreds of pieces, and resetting it again for the copy, cost a fifth of a frame of moving characters.
     virtual bool PaintThrough(QPainter& painter, const PaintContext& context, const QTransform& device) const;
+    // The device pixels that painting this node through `device` at `opacity` fills with opaque colour, every one
+    // of them: a photo copied to the screen. The stage paints nothing below it there. None unless a node knows.
+    virtual QRect OpaqueArea(const QTransform& device, double opacity) const;
+    // Whether this node can have an opaque area at all, asked of every node painted: cheaper than working it out.
+    virtual bool MayBeOpaque() const { return false; }
 
     // For the stage's damage tracking: what this node covered when it was last painted, in stage pixels.
     QRectF LastPaintedRect() const { return m_lastPainted; }
     void SetLastPaintedRect(const QRectF& rect) { m_lastPainted = rect; }
+
+    // For the stage's paint walk, which need not visit a part of the tree that has not changed since it was last
+    // walked and lies outside what is painted: its painted places still hold. A walk begins with BeginWalk, and
+    // every node it visits is marked walked. A node that changed itself (its placement, its look, its place in the
+    // tree) moves everything below it, so the walk visits all of that.
+    static void BeginWalk();
+    void MarkWalked() { m_walkedIn = s_walkCount; }
+    bool ChangedSinceWalked() const { return m_changedIn >= m_walkedIn; }
+    bool ItselfChangedSinceWalked() const { return m_itselfChangedIn >= m_walkedIn; }
 
     // The cached picture of a node drawn as a bitmap; cleared when anything inside it changes.
     struct BitmapCache
@@ -164,7 +181,8 @@ protected:
     static bool ShowsTurnedThrough(const QTransform& device);
     // Copies a picture to the screen pixel for pixel, at the whole pixel nearest where `local` is shown. Resampling
     // it, which the painter does for any smooth drawing even of a scale of 1, costs more than the rest of a frame.
-    static void CopyToScreen(QPainter& painter, const QRectF& local, const QImage& picture);
+    static void CopyToScreen(QPainter& painter, const QRectF& local, const QImage& picture,
+                             const QRegion* shows = nullptr);
     // The whole device pixel nearest where `local` is shown, with the painter set to copy there pixel for pixel.
     static QPoint ScreenPixelOf(QPainter& painter, QPointF local);
     // Sets the painter to copy pictures to the device pixel for pixel, changing only what is not so already.
@@ -194,6 +212,12 @@ private:
     mutable BitmapCache m_cache;
     // When this node was last marked for a repaint, on the count that ForgetMarks moves on.
     quint64 m_markedIn = 0;
+    // On the count of paint walks: when this node or one below it last changed, when the node itself did, and when
+    // a walk last visited it. A node never walked has changed since.
+    static quint64 s_walkCount;
+    quint64 m_changedIn = 0;
+    quint64 m_itselfChangedIn = 0;
+    quint64 m_walkedIn = 0;
     // A container's bounds, kept until a change below it. Bounds that depend on a mask elsewhere in the tree, which
     // moves with nodes that tell this one nothing, are never kept, nor are those of the containers around them.
     mutable QRectF m_bounds;

@@ -1,5 +1,6 @@
 #include "platform/display/PiecePicture.h"
 
+#include "platform/display/PictureCopy.h"
 #include "platform/display/TurnedPicture.h"
 
 #include <algorithm>
@@ -157,18 +158,32 @@ QRectF PiecePicture::PartOf(const QRectF& whole) const
     return {whole.left() + offset.x() * sx, whole.top() + offset.y() * sy, image.width() * sx, image.height() * sy};
 }
 
-void PiecePicture::CopyTo(QPainter& painter, QPoint topLeft) const
+void PiecePicture::CopyTo(QPainter& painter, QPoint topLeft, const QRegion* shows) const
 {
     if (image.isNull())
         return;
     const QPoint at = topLeft + offset;
     if (solid)
-        painter.fillRect(QRect(at, size), QColor::fromRgba(image.pixel(0, 0)));
+    {
+        const QColor colour = QColor::fromRgba(image.pixel(0, 0));
+        if (!shows)
+            painter.fillRect(QRect(at, size), colour);
+        else
+            for (const QRect& r : *shows)
+                painter.fillRect(QRect(at, size) & r, colour);
+    }
     else if (bands.isEmpty())
-        painter.drawImage(at, painter.opacity() < 1 ? Blended(image) : image);
+        CopyPicture(painter, at, painter.opacity() < 1 ? Blended(image) : image, image.rect(), shows);
     else
         for (const QRect& band : bands)
-            painter.drawImage(at + band.topLeft(), image, band);
+            CopyPicture(painter, at + band.topLeft(), image, band, shows);
+}
+
+QRect PiecePicture::OpaquePixels(QPoint topLeft) const
+{
+    if (solid)
+        return QRect(topLeft + offset, size);
+    return image.format() == QImage::Format_RGB32 ? QRect(topLeft + offset, image.size()) : QRect();
 }
 
 void PiecePicture::DrawTurned(QPainter& painter, const QRectF& whole) const

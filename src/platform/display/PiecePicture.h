@@ -9,6 +9,7 @@
 #include <QList>
 #include <QPainter>
 #include <QRect>
+#include <QRegion>
 
 namespace platform
 {
@@ -33,7 +34,9 @@ struct PiecePicture
     // Where `image` lies when the whole picture covers `whole`.
     QRectF PartOf(const QRectF& whole) const;
     // Copies the painted part to the device pixel for pixel, the whole picture's top left at `topLeft`.
-    void CopyTo(QPainter& painter, QPoint topLeft) const;
+    void CopyTo(QPainter& painter, QPoint topLeft, const QRegion* shows = nullptr) const;
+    // The device pixels that copying it fills with opaque colour, when it is opaque to its edges; none when not.
+    QRect OpaquePixels(QPoint topLeft) const;
     // Draws it through the painter's transform, turned or scaled, the whole picture covering `whole`.
     void DrawTurned(QPainter& painter, const QRectF& whole) const;
 };

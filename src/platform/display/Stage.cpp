@@ -7,6 +7,7 @@
 #include <QPainterPath>
 
 #include <cmath>
+#include <utility>
 #include <unordered_set>
 
 namespace platform
@@ -144,9 +145,7 @@ QRect Widened(const QRectF& rect)
     return rect.isEmpty() ? QRect() : rect.toAlignedRect().adjusted(-1, -1, 1, 1);
 }
 
-// Narrows the painter's clip to a mask's shape. An upright rectangle, what nearly every mask is, clips as a
-// rectangle, under which pictures are still copied whole (see Render); a path clips line by line.
-void ClipTo(QPainter& painter, const QPainterPath& shape)
+bool IsUprightRect(const QPainterPath& shape)
 {
     const QRectF box = shape.boundingRect();
     bool upright = shape.elementCount() == RECT_PATH_ELEMENTS;
@@ -155,10 +154,27 @@ void ClipTo(QPainter& painter, const QPainterPath& shape)
         const QPainterPath::Element e = shape.elementAt(i);
         upright = (e.x == box.left() || e.x == box.right()) && (e.y == box.top() || e.y == box.bottom());
     }
-    if (upright)
-        painter.setClipRect(box, Qt::IntersectClip);
+    return upright;
+}
+
+// Narrows the painter's clip to a mask's shape. An upright rectangle, what nearly every mask is, clips as a
+// rectangle, under which pictures are still copied whole (see Render); a path clips line by line.
+void ClipTo(QPainter& painter, const QPainterPath& shape)
+{
+    if (IsUprightRect(shape))
+        painter.setClipRect(shape.boundingRect(), Qt::IntersectClip);
     else
         painter.setClipPath(shape, Qt::IntersectClip);
+}
+
+// The whole pixels that lie inside a rectangle of device pixels, every one of them.
+QRect PixelsWithin(const QRectF& r)
+{
+    const int left = static_cast<int>(std::ceil(r.left()));
+    const int top = static_cast<int>(std::ceil(r.top()));
+    const int right = static_cast<int>(std::floor(r.right()));
+    const int bottom = static_cast<int>(std::floor(r.bottom()));
+    return right > left && bottom > top ? QRect(left, top, right - left, bottom - top) : QRect();
 }
 
 double DeviceScaleOf(const QTransform& t)
@@ -435,6 +451,9 @@ void Stage::Render(QPainter& painter, const PaintContext& context, const QRegion
     if (area.isEmpty())
         return;
     ++m_paintCount;
+    BeginWalk();
+    const bool changed = ItselfChangedSinceWalked();
+    MarkWalked();
     PieceCache::Instance().BeginFrame();
     const QTransform base = painter.worldTransform();
     // One rectangle at a time: under a clip of one rectangle the painter copies a picture whole, while under a
@@ -446,24 +465,122 @@ void Stage::Render(QPainter& painter, const PaintContext& context, const QRegion
     DamageRects rects(QRect(QPoint(0, 0), m_size), PIXELS_A_RECT);
     for (const QRect& r : area)
         rects.Add(r);
+    // What opaque pictures cover (a photo, the page of a banner) is painted only by them: the stage's fill and the
+    // patterns and bands below would be blended there only to be covered, which on a page turn was most of its
+    // frame. A scene with no such picture is spared the walk that finds them.
+    const bool findCovers = std::exchange(m_metOpaque, false);
     for (const QRect& r : rects.Rects())
     {
         painter.save();
         painter.setClipRect(r);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.fillRect(r, m_background);
+        m_covers.clear();
+        m_hidden.assign(1, QRegion());
+        m_nextCover = 0;
+        if (findCovers)
+            FindWhatIsHidden(QRectF(r), base);
+        if (m_hidden.front().isEmpty())
+            painter.fillRect(r, m_background);
+        else
+        {
+            painter.resetTransform();
+            for (const QRect& part : QRegion(base.mapRect(QRectF(r)).toAlignedRect()) - m_hidden.front())
+                painter.fillRect(part, m_background);
+            painter.setWorldTransform(base);
+        }
         for (const auto& child : Children())
             PaintNode(painter, context, *child, QTransform(), 1.0, QRectF(r), base,
-                      QRectF(QPointF(0, 0), QSizeF(m_size)));
+                      QRectF(QPointF(0, 0), QSizeF(m_size)), changed);
         painter.restore();
     }
+    m_covers.clear();
+    m_hidden.clear();
     PieceCache::Instance().EndFrame();
 }
 
-void Stage::PaintNode(QPainter& painter, const PaintContext& context, DisplayObject& node, const QTransform& toStage,
-                      double opacity, const QRectF& area, const QTransform& base, QRectF shownIn)
+void Stage::FindWhatIsHidden(const QRectF& area, const QTransform& base)
 {
+    const bool changed = ItselfChangedSinceWalked();
+    for (const auto& child : Children())
+        CollectCovers(*child, QTransform(), 1.0, area, base, QRectF(QPointF(0, 0), QSizeF(m_size)), changed, true,
+                      m_covers);
+    m_hidden.assign(m_covers.size() + 1, QRegion());
+    for (size_t i = m_covers.size(); i-- > 0;)
+        m_hidden[i] = m_hidden[i + 1].united(m_covers[i].pixels);
+}
+
+void Stage::CollectCovers(const DisplayObject& node, const QTransform& toStage, double opacity, const QRectF& area,
+                          const QTransform& base, QRectF shownIn, bool aboveChanged, bool upright,
+                          std::vector<Covering>& found) const
+{
+    // Walks as PaintNode does, so that it meets the nodes that PaintNode paints in the order it paints them.
+    const bool changed = aboveChanged || node.ItselfChangedSinceWalked();
+    if (!changed && !node.ChangedSinceWalked() && !node.LastPaintedRect().intersects(area))
+        return;
+    if (!node.IsShown() || node.IsMask() || node.CacheAsBitmap())
+        return;
+    const QTransform t = node.LocalTransform() * toStage;
+    const double alpha = opacity * node.Alpha();
+    // Nothing inside a node seen through is opaque.
+    if (alpha < 1)
+        return;
+    if (node.Mask())
+    {
+        const QPainterPath mask = node.Mask()->StageShape();
+        // What a path lets through is not a rectangle of pixels.
+        upright = upright && IsUprightRect(mask);
+        shownIn = shownIn.intersected(mask.boundingRect());
+    }
+    if (const DisplayContainer* container = node.AsContainer())
+    {
+        for (const auto& child : container->Children())
+            CollectCovers(*child, t, alpha, area, base, shownIn, changed, upright, found);
+        return;
+    }
+    if (!upright || !node.MayBeOpaque())
+        return;
+    const QRectF shown = t.mapRect(node.ContentBounds()).intersected(shownIn);
+    if (!shown.intersects(area))
+        return;
+    const QRect pixels = node.OpaqueArea(t * base, alpha) & PixelsWithin(base.mapRect(shownIn.intersected(area)));
+    if (!pixels.isEmpty())
+        found.push_back({&node, pixels});
+}
+
+void Stage::PaintLeaf(QPainter& painter, const PaintContext& context, const DisplayObject& node,
+                      const QTransform& device, double opacity, const QRectF& shown)
+{
+    if (m_nextCover < m_covers.size() && m_covers[m_nextCover].node == &node)
+        ++m_nextCover;
+    const QRegion& hidden = m_hidden[m_nextCover];
+    // Antialiased edges reach into the pixel beyond.
+    const QRect reaches = shown.toAlignedRect().adjusted(-1, -1, 1, 1);
+    if (hidden.isEmpty() || !hidden.intersects(reaches))
+        PaintContentOf(painter, context, node, device, opacity);
+    else if (const QRegion shows = QRegion(reaches) - hidden; !shows.isEmpty())
+    {
+        // Nodes that copy pictures copy only what shows; the others paint all of it, which the pictures above
+        // cover. Not under a clip of what shows: under a clip of several rectangles the painter blends line by line
+        // on other threads (see Render).
+        PaintContext partly = context;
+        partly.shows = &shows;
+        PaintContentOf(painter, partly, node, device, opacity);
+    }
+    // Asked once it is painted: a piece knows whether its picture is opaque once it has one.
+    m_metOpaque = m_metOpaque || node.MayBeOpaque();
+}
+
+void Stage::PaintNode(QPainter& painter, const PaintContext& context, DisplayObject& node, const QTransform& toStage,
+                      double opacity, const QRectF& area, const QTransform& base, QRectF shownIn, bool aboveChanged)
+{
+    // A part of the tree that nothing has moved or changed since the last walk covers what it covered then: where
+    // that is outside the area it has nothing to paint, and walking it (the rows of a list, the pages of a screen
+    // waiting beside it) would only work out the same places again.
+    const bool changed = aboveChanged || node.ItselfChangedSinceWalked();
+    if (!changed && !node.ChangedSinceWalked() && !node.LastPaintedRect().intersects(area))
+        return;
+    node.MarkWalked();
     if (!node.IsShown() || node.IsMask())
     {
         node.SetLastPaintedRect({});
@@ -502,7 +619,7 @@ void Stage::PaintNode(QPainter& painter, const PaintContext& context, DisplayObj
         node.SetLastPaintedRect(shown);
         // Objects outside the area being painted, or outside their masks, are skipped.
         if (shown.intersects(area) && alpha > 0)
-            PaintContentOf(painter, context, node, t * base, alpha);
+            PaintLeaf(painter, context, node, t * base, alpha, base.mapRect(shown));
     }
     else
     {
@@ -512,7 +629,7 @@ void Stage::PaintNode(QPainter& painter, const PaintContext& context, DisplayObj
         // Painting changes no node's children, so they are walked where they are.
         for (const auto& child : container->Children())
         {
-            PaintNode(painter, context, *child, t, alpha, area, base, shownIn);
+            PaintNode(painter, context, *child, t, alpha, area, base, shownIn, changed);
             painted = painted.united(child->LastPaintedRect());
         }
         // Each child's is inside the masks already.

@@ -85,9 +85,26 @@ public:
 
 private:
     // `shownIn` is what the masks above the node let through, in stage pixels: what the node paints outside it is
-    // not shown, and is not counted as painted.
+    // not shown, and is not counted as painted. `aboveChanged` tells that a node above changed itself since the
+    // last walk, so that every place below it must be worked out again.
     void PaintNode(QPainter& painter, const PaintContext& context, DisplayObject& node, const QTransform& toStage,
-                   double opacity, const QRectF& area, const QTransform& base, QRectF shownIn);
+                   double opacity, const QRectF& area, const QTransform& base, QRectF shownIn, bool aboveChanged);
+    // The opaque pictures that painting one rectangle copies, in the order they are painted, with the device pixels
+    // each fills there: what lies below them there need not be painted. The walk is PaintNode's, painting nothing.
+    struct Covering
+    {
+        const DisplayObject* node;
+        QRect pixels;
+    };
+    void CollectCovers(const DisplayObject& node, const QTransform& toStage, double opacity, const QRectF& area,
+                       const QTransform& base, QRectF shownIn, bool aboveChanged, bool upright,
+                       std::vector<Covering>& found) const;
+    // Sets up m_hidden for painting one rectangle.
+    void FindWhatIsHidden(const QRectF& area, const QTransform& base);
+    // Paints a node that is not a container, `shown` being the device pixels it reaches, except where opaque
+    // pictures painted after it will cover it.
+    void PaintLeaf(QPainter& painter, const PaintContext& context, const DisplayObject& node, const QTransform& device,
+                   double opacity, const QRectF& shown);
     // What the node paints itself, through `device`, its coordinates to the painter's device.
     static void PaintContentOf(QPainter& painter, const PaintContext& context, const DisplayObject& node,
                                const QTransform& device, double opacity);
@@ -108,6 +125,13 @@ private:
     double m_deviceScale = 1.0;
     QColor m_background;
     QRegion m_damage;
+    // For the rectangle being painted: the opaque pictures still to be painted, in order, and m_hidden[i] what
+    // m_covers[i] and those after it cover, one more (nothing) at the end; m_nextCover, the first still to come.
+    std::vector<Covering> m_covers;
+    std::vector<QRegion> m_hidden;
+    size_t m_nextCover = 0;
+    // Whether the last paint met a picture that may be opaque: only then is it worth a walk to find what they cover.
+    bool m_metOpaque = false;
     std::vector<std::weak_ptr<DisplayObject>> m_dirty;
     bool m_paintRequested = false;
     int m_paintCount = 0;

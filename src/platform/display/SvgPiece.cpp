@@ -276,42 +276,58 @@ SvgPiece::~SvgPiece()
         PieceCache::Instance().NoteUnheld();
 }
 
-void SvgPiece::PaintContent(QPainter& painter, const PaintContext&) const
+void SvgPiece::PaintContent(QPainter& painter, const PaintContext& context) const
 {
     // A copy: the painter's transform is reset for the copy.
-    CopyThrough(painter, QTransform(painter.worldTransform()));
+    CopyThrough(painter, QTransform(painter.worldTransform()), context.shows);
 }
 
-bool SvgPiece::PaintThrough(QPainter& painter, const PaintContext&, const QTransform& device) const
+bool SvgPiece::PaintThrough(QPainter& painter, const PaintContext& context, const QTransform& device) const
 {
-    CopyThrough(painter, device);
+    CopyThrough(painter, device, context.shows);
     return true;
 }
 
-void SvgPiece::CopyThrough(QPainter& painter, const QTransform& t) const
+std::optional<SvgPiece::UprightCopy> SvgPiece::UprightCopyThrough(const QTransform& t) const
+{
+    // Turned or mirrored, it shows a turned picture, which is looked up by itself: the upright one is needed only to
+    // make a turning not yet kept, so a piece shown turned neither looks it up nor keeps it from giving way.
+    if (ShowsTurnedThrough(t))
+        return std::nullopt;
+    PiecePicture picture = PieceCache::Instance().Get(m_data, PieceCache::RasterScaleOf(t));
+    if (!ShowsUprightAt(t, m_data->bounds, picture.size))
+        return std::nullopt;
+    const QPointF at = t.map(m_data->bounds.topLeft());
+    return UprightCopy{std::move(picture), QPoint(qRound(at.x()), qRound(at.y()))};
+}
+
+QRect SvgPiece::OpaqueArea(const QTransform& device, double opacity) const
+{
+    if (opacity < 1 || !m_data || m_data->bounds.isEmpty())
+        return {};
+    const auto copy = UprightCopyThrough(device);
+    return copy ? copy->picture.OpaquePixels(copy->at) : QRect();
+}
+
+void SvgPiece::CopyThrough(QPainter& painter, const QTransform& t, const QRegion* shows) const
 {
     if (!m_data || m_data->bounds.isEmpty())
         return;
-    // Turned or mirrored, it shows a turned picture, which is looked up by itself: the upright one is needed only to
-    // make a turning not yet kept, so a piece shown turned neither looks it up nor keeps it from giving way.
-    if (!ShowsTurnedThrough(t))
+    if (const auto copy = UprightCopyThrough(t))
     {
-        const PiecePicture picture = PieceCache::Instance().Get(m_data, PieceCache::RasterScaleOf(t));
-        if (ShowsUprightAt(t, m_data->bounds, picture.size))
-        {
-            const QPointF at = t.map(m_data->bounds.topLeft());
-            ToDevicePixels(painter);
-            picture.CopyTo(painter, QPoint(qRound(at.x()), qRound(at.y())));
-            return;
-        }
+        ToDevicePixels(painter);
+        copy->picture.CopyTo(painter, copy->at, shows);
+        m_shownOpaque = !copy->picture.OpaquePixels({}).isEmpty();
+        return;
     }
+    m_shownOpaque = false;
     QPointF topLeft;
     const PiecePicture turned =
         PieceCache::Instance().GetTurned(m_data, QTransform(t.m11(), t.m12(), t.m21(), t.m22(), 0, 0), topLeft);
     // The turned picture is copied as an upright one is, from where the piece's origin is shown.
     const QPointF at = QPointF(t.dx(), t.dy()) + topLeft;
     ToDevicePixels(painter);
-    turned.CopyTo(painter, QPoint(qRound(at.x()), qRound(at.y())));
+    turned.CopyTo(painter, QPoint(qRound(at.x()), qRound(at.y())), shows);
 }
 
 } // namespace platform

@@ -12,6 +12,7 @@
 #include <atomic>
 #include <list>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 
 namespace platform
@@ -153,12 +154,25 @@ public:
     QRectF ContentBounds() const override { return m_data ? m_data->bounds : QRectF(); }
     void PaintContent(QPainter& painter, const PaintContext& context) const override;
     bool PaintThrough(QPainter& painter, const PaintContext& context, const QTransform& device) const override;
+    QRect OpaqueArea(const QTransform& device, double opacity) const override;
+    bool MayBeOpaque() const override { return m_shownOpaque; }
 
 private:
+    struct UprightCopy
+    {
+        PiecePicture picture;
+        // The device pixel where the whole picture's top left goes.
+        QPoint at;
+    };
+    // The picture copied where `device` shows the piece upright at the size of one, and where; none when turned.
+    std::optional<UprightCopy> UprightCopyThrough(const QTransform& device) const;
     // Copies the piece's picture, upright or turned as `device` shows it, to the whole device pixel where it lies.
-    void CopyThrough(QPainter& painter, const QTransform& device) const;
+    void CopyThrough(QPainter& painter, const QTransform& device, const QRegion* shows) const;
 
     std::shared_ptr<const PieceData> m_data;
+    // Whether the picture last copied was opaque to its edges, a backdrop: a stage that met one looks for what it
+    // covers.
+    mutable bool m_shownOpaque = false;
 };
 
 } // namespace platform
