@@ -300,9 +300,14 @@ namespace
 struct Photos : NamedCase
 {
     QImage::Format format;
+    // The photos' own alpha, and the strip's.
+    int pixelAlpha;
     double alpha;
-    // Whether the band below the photos is still painted whole.
+    // Cards with clear corners.
+    bool rounded;
+    // Whether the band below the photos is still painted whole, and if not, at most which share of it.
     bool paintsBelow;
+    double shownAtMost;
 };
 } // namespace
 
@@ -322,7 +327,7 @@ struct Banner
 
 // A banner: a pattern over the whole stage, a band under the pages, and a strip of two photos sliding in a window
 // that they fill.
-Banner BuildBanner(Stage& stage, QImage::Format format, double alpha)
+Banner BuildBanner(Stage& stage, const Photos& photos)
 {
     auto pattern = std::make_shared<CountingNode>();
     pattern->SetScale(stage.StageWidth() / CountingNode::SIDE);
@@ -339,11 +344,22 @@ Banner BuildBanner(Stage& stage, QImage::Format format, double alpha)
     auto strip = DisplayContainer::Create();
     stage.AddChild(strip);
     strip->SetMask(window);
-    strip->SetAlpha(alpha);
+    strip->SetAlpha(photos.alpha);
     for (int i = 0; i < 2; ++i)
     {
-        QImage photo(QSize(PAGE_W, PAGE_H), format);
-        photo.fill(i == 0 ? QColor(Qt::yellow) : QColor(Qt::blue));
+        constexpr double CORNER = 12;
+        QImage photo(QSize(PAGE_W, PAGE_H), photos.format);
+        QColor colour = i == 0 ? QColor(Qt::yellow) : QColor(Qt::blue);
+        colour.setAlpha(photos.pixelAlpha);
+        photo.fill(photos.rounded ? QColor(Qt::transparent) : colour);
+        if (photos.rounded)
+        {
+            QPainter p(&photo);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setPen(Qt::NoPen);
+            p.setBrush(colour);
+            p.drawRoundedRect(photo.rect(), CORNER, CORNER);
+        }
         auto page = Bitmap::Create(photo);
         page->SetPosition(LEFT + i * PAGE_W, TOP);
         strip->AddChild(page);
@@ -352,14 +368,12 @@ Banner BuildBanner(Stage& stage, QImage::Format format, double alpha)
 }
 } // namespace
 
-// Shown at a scale that puts the pages' edges between device pixels, and compared with the same banner of photos
-// that the stage cannot know to be opaque.
+// Shown at a scale that puts the pages' edges between device pixels, and compared with the same banner painted whole
+// on a stage of its own, which at its first paint knows nothing to be opaque.
 TEST_P(StageCoverTest, WhatOpaquePhotosCoverIsPaintedOnlyByThem)
 {
     constexpr double SCALE = 0.648;
-    const Banner banner = BuildBanner(*m_stage, GetParam().format, GetParam().alpha);
-    const auto reference = Stage::Create(m_stage->Size());
-    const Banner same = BuildBanner(*reference, QImage::Format_ARGB32_Premultiplied, GetParam().alpha);
+    const Banner banner = BuildBanner(*m_stage, GetParam());
     auto paint = [&](QImage& screen)
     {
         QPainter painter(&screen);
@@ -375,7 +389,6 @@ TEST_P(StageCoverTest, WhatOpaquePhotosCoverIsPaintedOnlyByThem)
     for (double x : {-7.3, -31.9, -64.2, -101.7, -PAGE_W, -PAGE_W - 33.3, -PAGE_W - 50.6})
     {
         banner.strip->SetX(x);
-        same.strip->SetX(x);
         paint(screen);
         const int bandPixels = qRound(PAGE_W * SCALE) * qRound(PAGE_H * SCALE);
         if (x < -PAGE_W)
@@ -383,15 +396,20 @@ TEST_P(StageCoverTest, WhatOpaquePhotosCoverIsPaintedOnlyByThem)
         else if (GetParam().paintsBelow)
             EXPECT_FALSE(banner.band->LastShown()) << x;
         else
-            // Only a pixel or two around the window, where the photos' edges fall between pixels.
-            EXPECT_LT(AreaOf(banner.band->LastShown().value_or(QRegion(screen.rect()))), bandPixels / 4) << x;
+            // Only a pixel or two around the window, where the photos' edges fall between pixels, and the corners.
+            EXPECT_LT(AreaOf(banner.band->LastShown().value_or(QRegion(screen.rect()))),
+                      bandPixels * GetParam().shownAtMost)
+                << x;
+        const auto reference = Stage::Create(m_stage->Size());
+        BuildBanner(*reference, GetParam()).strip->SetX(x);
         EXPECT_EQ(screen, reference->RenderImage(SCALE)) << x;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, StageCoverTest,
-    testing::Values(Photos{{"Opaque"}, QImage::Format_RGB32, 1.0, false},
-                    Photos{{"WithAlpha"}, QImage::Format_ARGB32_Premultiplied, 1.0, true},
-                    Photos{{"SeenThrough"}, QImage::Format_RGB32, 0.5, true}),
+    testing::Values(Photos{{"Opaque"}, QImage::Format_RGB32, 255, 1.0, false, false, 0.25},
+                    Photos{{"OpaqueWithClearCorners"}, QImage::Format_ARGB32_Premultiplied, 255, 1.0, true, false, 0.75},
+                    Photos{{"ClearAll"}, QImage::Format_ARGB32_Premultiplied, 200, 1.0, false, true, 1.0},
+                    Photos{{"SeenThrough"}, QImage::Format_RGB32, 255, 0.5, false, true, 1.0}),
     [](const testing::TestParamInfo<Photos>& info) { return info.param.name; });

@@ -2,6 +2,8 @@
 
 #include "platform/display/TurnedPicture.h"
 
+#include <algorithm>
+
 namespace platform
 {
 
@@ -51,10 +53,49 @@ QRect Bitmap::OpaqueArea(const QTransform& device, double opacity) const
 {
     if (opacity < 1 || !MayBeOpaque())
         return {};
-    // Where CopyToScreen puts it: a copy fills every pixel it covers, and a picture without alpha fills it whole.
+    // The picture CopyToScreen copies, and where: a copy fills every pixel it covers with the picture's own. The
+    // smaller picture of a new size is not made yet, and covers nothing until it is.
     const QSize size = CopiedSize(device);
+    const QImage& picture = size == m_image.size() ? m_image : m_shown;
+    if (size.isEmpty() || picture.size() != size)
+        return {};
     const QPointF at = device.map(ContentBounds().topLeft());
-    return size.isEmpty() ? QRect() : QRect(QPoint(qRound(at.x()), qRound(at.y())), size);
+    return OpaqueCoreOf(picture).translated(qRound(at.x()), qRound(at.y()));
+}
+
+QRect Bitmap::OpaqueCoreOf(const QImage& picture) const
+{
+    Core& core = m_cores[&picture == &m_image ? 0 : 1];
+    if (core.of == picture.cacheKey())
+        return core.pixels;
+    core.of = picture.cacheKey();
+    core.pixels = {};
+    if (!picture.hasAlphaChannel())
+        core.pixels = picture.rect();
+    else if (picture.format() == QImage::Format_ARGB32_Premultiplied || picture.format() == QImage::Format_ARGB32)
+    {
+        const auto opaqueAt = [&](int x, int y) { return qAlpha(picture.pixel(x, y)) == 255; };
+        const int w = picture.width(), h = picture.height(), middle = h / 2;
+        int left = w / 2, right = w / 2;
+        if (w == 0 || h == 0 || !opaqueAt(left, middle))
+            return core.pixels;
+        while (left > 0 && opaqueAt(left - 1, middle))
+            --left;
+        while (right + 1 < w && opaqueAt(right + 1, middle))
+            ++right;
+        const auto rowOpaque = [&](int y)
+        {
+            const auto* line = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+            return std::all_of(line + left, line + right + 1, [](QRgb p) { return qAlpha(p) == 255; });
+        };
+        int top = middle, bottom = middle;
+        while (top > 0 && rowOpaque(top - 1))
+            --top;
+        while (bottom + 1 < h && rowOpaque(bottom + 1))
+            ++bottom;
+        core.pixels = QRect(QPoint(left, top), QPoint(right, bottom));
+    }
+    return core.pixels;
 }
 
 } // namespace platform
