@@ -167,6 +167,14 @@ void ClipTo(QPainter& painter, const QPainterPath& shape)
         painter.setClipPath(shape, Qt::IntersectClip);
 }
 
+// A part of the tree that nothing has moved or changed since the last walk covers what it covered then: where that
+// is outside the area it has nothing to paint, and walking it (the rows of a list, the pages of a screen waiting
+// beside it) would only work out the same places again. `changed`: the node or one above it changed itself.
+bool NothingToPaint(const DisplayObject& node, bool changed, const QRectF& area)
+{
+    return !changed && !node.ChangedSinceWalked() && !node.LastPaintedRect().intersects(area);
+}
+
 // The whole pixels that lie inside a rectangle of device pixels, every one of them.
 QRect PixelsWithin(const QRectF& r)
 {
@@ -516,7 +524,7 @@ void Stage::CollectCovers(const DisplayObject& node, const QTransform& toStage, 
 {
     // Walks as PaintNode does, so that it meets the nodes that PaintNode paints in the order it paints them.
     const bool changed = aboveChanged || node.ItselfChangedSinceWalked();
-    if (!changed && !node.ChangedSinceWalked() && !node.LastPaintedRect().intersects(area))
+    if (NothingToPaint(node, changed, area))
         return;
     if (!node.IsShown() || node.IsMask() || node.CacheAsBitmap())
         return;
@@ -574,11 +582,8 @@ void Stage::PaintLeaf(QPainter& painter, const PaintContext& context, const Disp
 void Stage::PaintNode(QPainter& painter, const PaintContext& context, DisplayObject& node, const QTransform& toStage,
                       double opacity, const QRectF& area, const QTransform& base, QRectF shownIn, bool aboveChanged)
 {
-    // A part of the tree that nothing has moved or changed since the last walk covers what it covered then: where
-    // that is outside the area it has nothing to paint, and walking it (the rows of a list, the pages of a screen
-    // waiting beside it) would only work out the same places again.
     const bool changed = aboveChanged || node.ItselfChangedSinceWalked();
-    if (!changed && !node.ChangedSinceWalked() && !node.LastPaintedRect().intersects(area))
+    if (NothingToPaint(node, changed, area))
         return;
     node.MarkWalked();
     if (!node.IsShown() || node.IsMask())
