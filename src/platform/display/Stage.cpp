@@ -487,7 +487,7 @@ void Stage::Render(QPainter& painter, const PaintContext& context, const QRegion
         m_hidden.assign(1, QRegion());
         m_nextCover = 0;
         if (findCovers)
-            FindWhatIsHidden(QRectF(r), base);
+            FindWhatIsHidden(QRectF(r), base, changed);
         if (m_hidden.front().isEmpty())
             painter.fillRect(r, m_background);
         else
@@ -507,9 +507,8 @@ void Stage::Render(QPainter& painter, const PaintContext& context, const QRegion
     PieceCache::Instance().EndFrame();
 }
 
-void Stage::FindWhatIsHidden(const QRectF& area, const QTransform& base)
+void Stage::FindWhatIsHidden(const QRectF& area, const QTransform& base, bool changed)
 {
-    const bool changed = ItselfChangedSinceWalked();
     for (const auto& child : Children())
         CollectCovers(*child, QTransform(), 1.0, area, base, QRectF(QPointF(0, 0), QSizeF(m_size)), changed, true,
                       m_covers);

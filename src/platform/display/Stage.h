@@ -99,8 +99,8 @@ private:
     void CollectCovers(const DisplayObject& node, const QTransform& toStage, double opacity, const QRectF& area,
                        const QTransform& base, QRectF shownIn, bool aboveChanged, bool upright,
                        std::vector<Covering>& found) const;
-    // Sets up m_hidden for painting one rectangle.
-    void FindWhatIsHidden(const QRectF& area, const QTransform& base);
+    // Sets up m_hidden for painting one rectangle; `changed` as for PaintNode, worked out before the walk.
+    void FindWhatIsHidden(const QRectF& area, const QTransform& base, bool changed);
     // Paints a node that is not a container, `shown` being the device pixels it reaches, except where opaque
     // pictures painted after it will cover it.
     void PaintLeaf(QPainter& painter, const PaintContext& context, const DisplayObject& node, const QTransform& device,
